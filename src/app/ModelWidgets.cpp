@@ -27,6 +27,27 @@ class VisibilityFollower : public QObject {
   QWidget* follower_;
 };
 
+QHBoxLayout* AddRow(QGridLayout* grid, int row, QLabel* name, MainWindow& model, std::string_view list,
+                    std::string_view frame) {
+  QWidget* value = frame.empty() ? new QWidget : ContainerWidget(model, frame);
+  QHBoxLayout* layout = TightRow(value);
+  layout->addWidget(ListWidget(model, list));
+  const SettingLabel* entry = SettingLabelOf(list);
+  if (entry && !entry->unit.empty()) layout->addWidget(LabelWidget(model, entry->unit));
+  grid->addWidget(value, row, 1, Qt::AlignLeft);
+  if (frame.empty()) {
+    grid->addWidget(name, row, 0);
+  } else {
+    // The model shows and hides a bound label itself, so the label goes
+    // with the frame inside a cell of its own.
+    auto* nameCell = new QWidget;
+    TightRow(nameCell)->addWidget(name);
+    grid->addWidget(nameCell, row, 0);
+    FollowVisibility(nameCell, value);
+  }
+  return layout;
+}
+
 }  // namespace
 
 QComboBox* ListWidget(MainWindow& model, std::string_view name, int width) {
@@ -69,31 +90,6 @@ QHBoxLayout* TightRow(QWidget* owner) {
   row->setSpacing(3);
   return row;
 }
-
-namespace {
-
-QHBoxLayout* AddRow(QGridLayout* grid, int row, QLabel* name, MainWindow& model, std::string_view list,
-                    std::string_view frame) {
-  QWidget* value = frame.empty() ? new QWidget : ContainerWidget(model, frame);
-  QHBoxLayout* layout = TightRow(value);
-  layout->addWidget(ListWidget(model, list));
-  const SettingLabel* entry = SettingLabelOf(list);
-  if (entry && !entry->unit.empty()) layout->addWidget(LabelWidget(model, entry->unit));
-  grid->addWidget(value, row, 1, Qt::AlignLeft);
-  if (frame.empty()) {
-    grid->addWidget(name, row, 0);
-  } else {
-    // The model shows and hides a bound label itself, so the label goes
-    // with the frame inside a cell of its own.
-    auto* nameCell = new QWidget;
-    TightRow(nameCell)->addWidget(name);
-    grid->addWidget(nameCell, row, 0);
-    FollowVisibility(nameCell, value);
-  }
-  return layout;
-}
-
-}  // namespace
 
 QHBoxLayout* AddSettingRow(QGridLayout* grid, int row, MainWindow& model, std::string_view list,
                            std::string_view frame) {

@@ -1,8 +1,8 @@
-// Every tab of the window at its fixed 800x600 size, in both unit layouts
-// and both shipped languages, with every row that only some states show
-// shown at once. Each tab is saved as a PNG in build/tests/screenshots for
-// people to look at; the test itself checks that nothing is clipped, lies
-// outside its frame or covers another control.
+// Every tab of the window and the open mode panel at the window's fixed
+// 800x600 size, in both unit layouts and both shipped languages, with the
+// rows that only some states show shown. Each is saved as a PNG in
+// build/tests/screenshots for people to look at; the test itself checks
+// that nothing is clipped, lies outside its frame or covers another control.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -163,6 +163,17 @@ TEST_P(WindowLayoutTest, EveryTabIsCleanAt800x600) {
     for (const std::string& fault : LayoutFaults(page)) ADD_FAILURE() << "tab " << tab << ": " << fault;
     SaveScreenshot(QString("tab%1").arg(tab));
   }
+}
+
+TEST_P(WindowLayoutTest, OpenModePanelIsClean) {
+  OpenTab(0);
+  model_.Pairs().FUNC_MODE_SELECT(0).Click();
+  Settle();
+  auto* panel = view_.findChild<QWidget*>("SELECT_MODETYPE");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isVisible());
+  for (const std::string& fault : LayoutFaults(panel)) ADD_FAILURE() << "mode panel: " << fault;
+  SaveScreenshot("mode-panel");
 }
 
 TEST_P(WindowLayoutTest, RowLabelsComeAndGoWithTheirLists) {
