@@ -6,13 +6,15 @@
 #include <memory>
 
 #include "cli/ImageFile.h"
+#include "cli/SettingsOptions.h"
+#include "cli/UnitReport.h"
 #include "core/ByteMap.h"
 #include "device/PortNames.h"
 #include "device/RW.h"
 #include "device/TermiosSerialPort.h"
 #include "editor/MainWindow.h"
-#include "editor/ModelDump.h"
 #include "editor/PortSelector.h"
+#include "editor/SetupFileCommands.h"
 #include "editor/ScriptedUserInterface.h"
 #include "editor/UnitTransfer.h"
 #include "sim/DemoUnit.h"
@@ -22,16 +24,18 @@ namespace k9r {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: k9r read  --port PORT|--demo [--json] [options]\n"
+    "usage: k9r read  --port PORT|--demo [--json] [--save FILE.K9S] [options]\n"
     "       k9r write --port PORT|--demo --image FILE [--model-type TYPE] [--yes] [options]\n"
     "Reads a unit and decodes it as the window's Read does, or writes an image as its Write does.\n"
     "PORT is COMn (COM1 is /dev/ttyS0) or a device path such as /dev/ttyUSB0.\n"
     "--demo uses the simulated demo unit, whose memory is kept in the user's data folder.\n"
     "--json prints the whole window as the script action dump does.\n"
+    "--save keeps what was read as a setup, as File > Save does (FILE.K9S and its _1.DU1, _2.DU2, _3.DU3).\n"
     "FILE holds the 128 bytes of 1080-10FF as hex digits (the image lines that k9r read prints will do).\n"
     "TYPE is the model type the editor shows: \"K9R\" (default) or \"K9R-16A/B\".\n"
     "--yes writes without asking first.\n"
-    "options: --passwords FILE, --patch FILE (the product data files)\n";
+    "options: --passwords FILE, --patch FILE (the product data files),\n"
+    "         --codepage NAME, --settings DIR (as for k9r script)\n";
 
 struct UnitArguments {
   bool write = false;
@@ -39,6 +43,7 @@ struct UnitArguments {
   bool json = false;
   bool yes = false;
   std::map<std::string, std::string> values;
+  SettingsOptions settings;
 };
 
 bool ParseUnitArguments(int argc, char** argv, UnitArguments& arguments, std::ostream& err) {
@@ -51,8 +56,9 @@ bool ParseUnitArguments(int argc, char** argv, UnitArguments& arguments, std::os
       arguments.json = true;
     } else if (option == "--yes" && arguments.write) {
       arguments.yes = true;
+    } else if (arguments.settings.Take(argc, argv, i)) {
     } else if ((option == "--port" || option == "--passwords" || option == "--patch" ||
-                (arguments.write && (option == "--image" || option == "--model-type"))) &&
+                (arguments.write ? option == "--image" || option == "--model-type" : option == "--save")) &&
                i + 1 < argc) {
       arguments.values[option] = argv[++i];
     } else {
@@ -71,35 +77,6 @@ bool ParseUnitArguments(int argc, char** argv, UnitArguments& arguments, std::os
   return true;
 }
 
-std::string OneLine(std::string text) {
-  for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n')) text.replace(at, 1, " | ");
-  return text;
-}
-
-std::string FieldText(MainWindow& window, const char* name) { return window.Controls().Get<TextField>(name).Text(); }
-
-BlockImage UpperHalf(MainWindow& window) {
-  BlockImage image;
-  for (std::size_t i = 0; i < image.size(); ++i) {
-    image[i] = window.Image().CellText(bytemap::kFirstUpperCell + static_cast<int>(i));
-  }
-  return image;
-}
-
-void PrintUnitInformation(std::ostream& out, MainWindow& window) {
-  out << "model:" << FieldText(window, "RC_MODETYPES") << "\nID code: " << FieldText(window, "RC_ID_CODE")
-      << "\nserial number: " << FieldText(window, "SERIAL_NUMBER_TXT") << "\nTx-Date: " << FieldText(window, "TX_DATE")
-      << "\nRx-Date: " << FieldText(window, "RX_DATE") << "\n";
-}
-
-void PrintMessages(std::ostream& out, const ScriptedUserInterface& ui) {
-  for (const auto& record : ui.Records()) {
-    out << "message (" << IconName(record.icon) << ") \"" << record.title << "\": " << OneLine(record.text);
-    if (record.buttons != MessageButtons::Ok) out << " [" << record.answer << "]";
-    out << "\n";
-  }
-}
-
 // Asks on the terminal before the window's own question, which then takes
 // the answer given here.
 bool ConfirmOnTerminal(std::istream& in, std::ostream& prompt) {
@@ -107,6 +84,16 @@ bool ConfirmOnTerminal(std::istream& in, std::ostream& prompt) {
   std::string answer;
   std::getline(in, answer);
   return answer == "y" || answer == "Y" || answer == "yes";
+}
+
+// A read that did not decode leaves nothing worth keeping: the cells are
+// put back as they were before it.
+bool SaveRead(MainWindow& window, const std::string& mainFile, std::ostream& err) {
+  if (!window.Transfer().LastReadDecoded()) {
+    err << "k9r read: nothing was read, " << mainFile << " is not written\n";
+    return false;
+  }
+  return SaveSetupFiles(window, mainFile);
 }
 
 }  // namespace
@@ -132,10 +119,14 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     }
   }
 
+  auto settings = arguments.settings.MakeSettings(err);
+  if (!settings) return 2;
+
   ScriptedUserInterface ui;
   VirtualClock virtualClock;
   SteadyClock steadyClock;
   MainWindow window(ui, arguments.demo ? static_cast<Clock&>(virtualClock) : steadyClock);
+  window.SetSettings(std::move(*settings));
   window.startup();
 
   TermiosSerialPort port;
@@ -176,6 +167,7 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
   } else {
     window.Transfer().READ_SETUP_DATA_Click();
     succeeded = window.Transfer().LastReadDecoded();
+    if (arguments.values.count("--save")) succeeded = SaveRead(window, arguments.values["--save"], err) && succeeded;
   }
   window.Rw().MSComm1().Close();
 
@@ -183,15 +175,10 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     std::string error;
     if (!sim::SaveDemoMemory(demoUnit->Engine().Memory(), demoMemoryFile, error)) err << "k9r: demo unit: " << error << "\n";
   }
-  if (arguments.json) {
-    out << DumpModel(window, ui.Records()).dump(2) << "\n";
-  } else if (arguments.write) {
+  if (arguments.write) {
     PrintMessages(out, ui);
   } else {
-    PrintUnitInformation(out, window);
-    PrintMessages(out, ui);
-    out << "image 1080-10FF:\n";
-    PrintImage(out, UpperHalf(window));
+    PrintUnitReport(out, window, ui, window.Transfer().LastReadDecoded(), arguments.json);
   }
   return succeeded ? 0 : 1;
 }

@@ -3,11 +3,12 @@
 #include <iostream>
 #include <string>
 
+#include "cli/DecodeCommand.h"
 #include "cli/LinkCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/ScriptRunner.h"
+#include "cli/SettingsOptions.h"
 #include "cli/UnitCommand.h"
-#include "files/ProgramSettings.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ void PrintUsage(std::ostream& out) {
          "                                the program, or ~/.config/k9r-setup where that is read-only)\n"
          "       k9r print [--window] --pdf OUT.pdf [--script FILE|-] [--landscape]\n"
          "                                print the window into a PDF (k9r print --help)\n"
-         "       k9r read --port PORT|--demo [--json]\n"
+         "       k9r read --port PORT|--demo [--json] [--save FILE.K9S]\n"
          "                                read a unit and decode it as the window does (k9r read --help)\n"
+         "       k9r decode FILE.K9S [--json]\n"
+         "                                load a saved setup and decode it as the window does\n"
          "       k9r write --port PORT|--demo --image FILE [--yes]\n"
          "                                write an image into a unit as the window does\n"
          "       k9r link read|write ...  read or write a unit through the device link alone\n";
@@ -28,30 +31,20 @@ void PrintUsage(std::ostream& out) {
 
 int RunScript(int argc, char** argv) {
   std::string source = "-";
-  k9r::ProgramSettings settings(k9r::DefaultSettingsFolders());
-  std::string codePage;
+  k9r::SettingsOptions options;
   for (int i = 2; i < argc; ++i) {
     const std::string argument = argv[i];
-    if ((argument == "--codepage" || argument == "--settings") && i + 1 < argc) {
-      const std::string value = argv[++i];
-      if (argument == "--settings") {
-        settings = k9r::ProgramSettings({value, value});
-      } else {
-        codePage = value;
-      }
-    } else if (argument.starts_with("--")) {
+    if (options.Take(argc, argv, i)) continue;
+    if (argument.starts_with("--")) {
       PrintUsage(std::cerr);
       return 2;
-    } else {
-      source = argument;
     }
+    source = argument;
   }
-  if (!codePage.empty() && !settings.OverrideCodePage(codePage)) {
-    std::cerr << "k9r: unknown code page " << codePage << "\n";
-    return 2;
-  }
+  auto settings = options.MakeSettings(std::cerr);
+  if (!settings) return 2;
   k9r::ScriptRunner runner;
-  runner.Window().SetSettings(std::move(settings));
+  runner.Window().SetSettings(std::move(*settings));
   if (source == "-") return runner.Run(std::cin, std::cout, std::cerr);
   std::ifstream file(source);
   if (!file) {
@@ -68,6 +61,7 @@ int main(int argc, char** argv) {
   if (command == "script") return RunScript(argc, argv);
   if (command == "print") return k9r::RunPrintCommand(argc, argv);
   if (command == "read" || command == "write") return k9r::RunUnitCommand(argc, argv, std::cin, std::cout, std::cerr);
+  if (command == "decode") return k9r::RunDecodeCommand(argc, argv, std::cout, std::cerr);
   if (command == "link") return k9r::RunLinkCommand(argc, argv, std::cout, std::cerr);
   PrintUsage(command == "--help" || command == "-h" ? std::cout : std::cerr);
   return command == "--help" || command == "-h" ? 0 : 2;

@@ -84,6 +84,9 @@ std::vector<std::string> RemarkToLines(std::string_view remark) {
 }
 
 std::string RemarkFromLines(const std::vector<std::string>& lines) {
+  // An empty remark is saved as one empty line; it comes back empty rather
+  // than as a lone line break.
+  if (lines.size() == 1 && lines.front().empty()) return "";
   std::string remark;
   for (const std::string& line : lines) remark += line + "\n";
   return remark;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,12 +90,53 @@ TEST_F(UnitCommandTest, BadArgumentsAndImagesStopWithStatusTwo) {
       {"write --demo --image " + ImageFile("1080: 33 55"), "the image holds 4 hex digits"},
       {"write --demo --image " + ImageFile("1090: 33 55"), "line 1: the address \"1090\" should be 1080"},
       {"write --demo --image " + ImageFile("33 5G"), "line 1: 'G' is not a hex digit"},
+      {"decode", "name the setup file"},
+      {"decode a.K9S b.K9S", "unknown or incomplete option b.K9S"},
+      {"read --demo --codepage NO-SUCH-CODEPAGE", "unknown code page NO-SUCH-CODEPAGE"},
   };
   for (const auto& [arguments, error] : cases) {
     const RunResult run = RunK9r(arguments, "");
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_NE(run.err.find(error), std::string::npos) << arguments << ": " << run.err;
   }
+}
+
+// A unit's read kept with --save and decoded in a later run shows the same
+// window: every control and cells 1080-10FF. Only what does not come from the
+// setup differs: the port of the read, the lower cells (not part of a setup
+// file), the messages, and the function byte the last decoding started from.
+TEST_F(UnitCommandTest, ASavedReadDecodesToTheSameWindow) {
+  const std::string setup = (dataHome_ / "unit.K9S").string();
+  const RunResult read = RunK9r("read --demo --json --save " + setup, "");
+  ASSERT_EQ(read.status, 0) << read.err;
+  const RunResult decode = RunK9r("decode --json " + setup, "");
+  ASSERT_EQ(decode.status, 0) << decode.err;
+  auto fromRead = nlohmann::json::parse(read.out);
+  auto fromFile = nlohmann::json::parse(decode.out);
+  EXPECT_EQ(fromRead["messages"].back()["text"], "Saving is completed, to continue the program ..");
+  EXPECT_EQ(fromFile["messages"].size(), 1u);
+  EXPECT_EQ(fromFile["messages"][0]["text"], "Reading is successfully..");
+  for (auto* dump : {&fromRead, &fromFile}) {
+    (*dump)["controls"].erase("COM_PORT_SETUP");
+    for (int cell = 0; cell < 128; ++cell) (*dump)["controls"].erase("SETUP_DATA_TXTBOX(" + std::to_string(cell) + ")");
+  }
+  EXPECT_EQ(fromFile["controls"], fromRead["controls"]);
+  for (int address = 0x1080; address <= 0x10FF; ++address) {
+    char key[5];
+    std::snprintf(key, sizeof key, "%04X", address);
+    EXPECT_EQ(fromFile["cells"][key], fromRead["cells"][key]) << key;
+  }
+}
+
+TEST_F(UnitCommandTest, AReadThatFailsSavesNothingAndADecodeOfNoFileSaysSo) {
+  const std::string setup = (dataHome_ / "unit.K9S").string();
+  const RunResult read = RunK9r("read --port /dev/k9r-no-such-port --save " + setup, "");
+  EXPECT_EQ(read.status, 1);
+  EXPECT_NE(read.err.find("nothing was read, " + setup + " is not written"), std::string::npos) << read.err;
+  EXPECT_FALSE(fs::exists(setup));
+  const RunResult decode = RunK9r("decode " + setup, "");
+  EXPECT_EQ(decode.status, 1);
+  EXPECT_EQ(decode.out, "message (error) \" K9R Message\": Reading is failed..\n");
 }
 
 TEST(UnitScriptTest, DemoReadChangeWriteAndDecode) {

@@ -62,6 +62,7 @@ TEST(SetupFileTest, RemarkLinesRoundTripWithoutGrowing) {
   EXPECT_EQ(RemarkFromLines({"a", "b"}), "a\nb\n");
   EXPECT_EQ(RemarkToLines("a\nb\n"), (Lines{"a", "b"})) << "a loaded remark saves as it was loaded";
   EXPECT_EQ(RemarkToLines(""), (Lines{""}));
+  EXPECT_EQ(RemarkFromLines(RemarkToLines("")), "") << "an empty remark stays empty";
   EXPECT_EQ(RemarkToLines("a\n\n"), (Lines{"a", ""}));
   EXPECT_EQ(RemarkFromLines(RemarkToLines("a\n\n")), "a\n\n");
 }

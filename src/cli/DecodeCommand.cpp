@@ -1,0 +1,62 @@
+#include "cli/DecodeCommand.h"
+
+#include <ostream>
+#include <string>
+
+#include "cli/SettingsOptions.h"
+#include "cli/UnitReport.h"
+#include "core/Clock.h"
+#include "editor/MainWindow.h"
+#include "editor/ScriptedUserInterface.h"
+#include "editor/SetupFileCommands.h"
+
+namespace k9r {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: k9r decode FILE.K9S [--json] [--codepage NAME] [--settings DIR]\n"
+    "Loads a saved setup (FILE.K9S and its _1.DU1, _2.DU2, _3.DU3) as the window's File > Load does\n"
+    "and prints the unit information, the messages and the decoded image 1080-10FF, or with --json\n"
+    "the whole window as the script action dump does. --codepage and --settings as for k9r script.\n";
+
+}  // namespace
+
+int RunDecodeCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  std::string mainFile;
+  bool json = false;
+  SettingsOptions options;
+  for (int i = 2; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      out << kUsage;
+      return 0;
+    }
+    if (argument == "--json") {
+      json = true;
+    } else if (!options.Take(argc, argv, i)) {
+      if (argument.starts_with("--") || !mainFile.empty()) {
+        err << "k9r decode: unknown or incomplete option " << argument << "\n" << kUsage;
+        return 2;
+      }
+      mainFile = argument;
+    }
+  }
+  if (mainFile.empty()) {
+    err << "k9r decode: name the setup file\n" << kUsage;
+    return 2;
+  }
+  auto settings = options.MakeSettings(err);
+  if (!settings) return 2;
+
+  ScriptedUserInterface ui;
+  VirtualClock clock;
+  MainWindow window(ui, clock);
+  window.SetSettings(std::move(*settings));
+  window.startup();
+  const bool loaded = LoadSetupFiles(window, mainFile);
+  PrintUnitReport(out, window, ui, loaded, json);
+  return loaded ? 0 : 1;
+}
+
+}  // namespace k9r
