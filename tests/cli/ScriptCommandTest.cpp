@@ -1,8 +1,8 @@
 // Runs the k9r binary as a user would, with a script on standard input.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -94,6 +94,57 @@ TEST(ScriptCommandTest, SavesAndLoadsSetupFilesWithoutDialogs) {
   const RunResult missing = RunK9r("script -", "load \"" + folder + "/none.K9S\"\ndump\n");
   EXPECT_EQ(nlohmann::json::parse(missing.out)["messages"].back()["text"], "Reading is failed..");
   EXPECT_NE(RunK9r("script -", "save\n").err.find("usage: save \"PATH\""), std::string::npos);
+}
+
+// A technician reads a unit, changes lists, modes and contact fields, saves,
+// and loads the setup in a later run: the window shows everything as it was,
+// the mode panel of a pair included. What is not part of a setup stays out of
+// the comparison: the port of the read and the cells 1000-107F.
+TEST(ScriptCommandTest, AnEditedSetupSavedByTheWindowLoadsBackAsItWas) {
+  const std::string folder = ::testing::TempDir() + "k9r-script-round-trip-" + std::to_string(::getpid());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string setup = folder + "/edited.K9S";
+  const std::string openPanel = "click FUNC_MODE_SELECT(2)\nclick EXIT_SELECT_MODE\ndump\n";
+  const RunResult saved = RunK9r("script -", R"(startup
+demo six-pair
+click READ_SETUP_DATA
+select POWER_ON_MODE 2
+select LED_ON_OFF_SW 1
+select TRANSMIT_MODE 1
+click FUNC_MODE_SELECT(0)
+click MODE14_BOX
+select CONTROL_FUNC_UD(0) 1
+click FUNC_MODE_SELECT(2)
+click MODE24_BOX
+click FUNC_MODE_SELECT(5)
+click MODE2_BOX
+type USER_COMPANY "Kranbau Nord"
+type DISTRIBUTOR_FRQ1 "433"
+type DISTRIBUTOR_REMARK "first"
+key DISTRIBUTOR_REMARK 13
+key DISTRIBUTOR_REMARK 98
+save ")" + setup + "\"\n" + openPanel);
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const RunResult loaded = RunK9r("script -", "startup\nload \"" + setup + "\"\n" + openPanel);
+  ASSERT_EQ(loaded.status, 0) << loaded.err;
+
+  auto before = nlohmann::json::parse(saved.out);
+  auto after = nlohmann::json::parse(loaded.out);
+  EXPECT_EQ(after["messages"][0]["text"], "Reading is successfully..");
+  EXPECT_EQ(before["controls"]["DISTRIBUTOR_REMARK"]["text"], "first\nb");
+  EXPECT_EQ(after["controls"]["DISTRIBUTOR_REMARK"]["text"], "first\nb\n") << "a remark comes back with its line end";
+  EXPECT_EQ(after["controls"]["POWER_ON_MODE"]["text"], "Inching / Acceleration");
+  for (auto* dump : {&before, &after}) {
+    for (const char* name : {"COM_PORT_SETUP", "DISTRIBUTOR_REMARK"}) (*dump)["controls"].erase(name);
+    for (int cell = 0; cell < 128; ++cell) (*dump)["controls"].erase("SETUP_DATA_TXTBOX(" + std::to_string(cell) + ")");
+  }
+  EXPECT_EQ(after["controls"], before["controls"]);
+  for (int address = 0x1080; address <= 0x10FF; ++address) {
+    char key[5];
+    std::snprintf(key, sizeof key, "%04X", address);
+    EXPECT_EQ(after["cells"][key], before["cells"][key]) << key;
+  }
 }
 
 TEST(ScriptCommandTest, SettingsFolderAndCodePageOptions) {
