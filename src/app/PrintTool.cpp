@@ -9,22 +9,29 @@
 #include <string>
 
 #include "app/MainWindowView.h"
+#include "cli/PrintSource.h"
 #include "cli/ScriptRunner.h"
+#include "cli/SettingsOptions.h"
 #include "report/PagePrinting.h"
 #include "report/WindowCapture.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: k9r print [--window] --pdf OUT.pdf [--script FILE|-] [--landscape]\n"
+    "usage: k9r print [--window] --pdf OUT.pdf [--file FILE.K9S | --port PORT | --demo]\n"
+    "                 [--script FILE|-] [--landscape] [--codepage NAME] [--settings DIR]\n"
     "  prints the setup window, as the Printer command does, into a one-page PDF.\n"
-    "  The window starts as the program does; the script's actions (see README)\n"
-    "  then run against it before it is printed. --landscape turns the page.\n";
+    "  The window starts as the program does and shows the saved setup FILE.K9S\n"
+    "  (as File > Load) or the unit on PORT or the demo unit (as READ R/C); the\n"
+    "  script's actions (see README) then run against it before it is printed.\n"
+    "  --landscape turns the page; --codepage and --settings as for k9r script.\n";
 
 struct PrintOptions {
   std::string pdfPath;
+  k9r::PrintSource source;
   std::string scriptPath;  // empty: no script; "-": standard input
   k9r::PageOrientation orientation = k9r::PageOrientation::Portrait;
+  k9r::SettingsOptions settings;
 };
 
 // nullopt (after saying why) when the arguments make no sense.
@@ -37,6 +44,13 @@ std::optional<PrintOptions> ParseOptions(int argc, char** argv) {
       continue;  // the window is the only record there is
     } else if (argument == "--pdf" && hasValue) {
       options.pdfPath = argv[++i];
+    } else if (argument == "--file" && hasValue) {
+      options.source.setupFile = argv[++i];
+    } else if (argument == "--port" && hasValue) {
+      options.source.port = argv[++i];
+    } else if (argument == "--demo") {
+      options.source.demo = true;
+    } else if (options.settings.Take(argc, argv, i)) {
     } else if (argument == "--script" && hasValue) {
       options.scriptPath = argv[++i];
     } else if (argument == "--landscape") {
@@ -50,6 +64,10 @@ std::optional<PrintOptions> ParseOptions(int argc, char** argv) {
     std::cerr << "k9r print: say where the PDF goes (--pdf OUT.pdf)\n";
     return std::nullopt;
   }
+  if (options.source.Count() > 1) {
+    std::cerr << "k9r print: give one of --file, --port and --demo\n";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -59,10 +77,15 @@ void KeepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& me
   if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
 }
 
-// Starts the window and runs the script; false when the script failed or
-// left no window to print.
-bool PrepareWindow(k9r::ScriptRunner& runner, const PrintOptions& options) {
+// Starts the window, shows the setup or unit and runs the script. The exit
+// status when there is nothing to print: 1 when the setup or unit could not
+// be shown, 2 when the script failed or ended the program.
+std::optional<int> PrepareWindow(k9r::ScriptRunner& runner, const PrintOptions& options) {
+  auto settings = options.settings.MakeSettings(std::cerr);
+  if (!settings) return 2;
+  runner.Window().SetSettings(std::move(*settings));
   runner.Window().startup();
+  if (!k9r::ShowPrintSource(runner, options.source, std::cerr)) return 1;
   int status = 0;
   if (options.scriptPath == "-") {
     status = runner.Run(std::cin, std::cout, std::cerr);
@@ -70,18 +93,18 @@ bool PrepareWindow(k9r::ScriptRunner& runner, const PrintOptions& options) {
     std::ifstream script(options.scriptPath);
     if (!script) {
       std::cerr << "k9r print: cannot open script " << options.scriptPath << "\n";
-      return false;
+      return 2;
     }
     status = runner.Run(script, std::cout, std::cerr);
   }
-  if (status != 0) return false;
+  if (status != 0) return 2;
   if (runner.Window().Ended()) {
     std::cerr << "k9r print: the program ended before the window could be printed\n";
-    return false;
+    return 2;
   }
   // A window that has been open a moment shows the clock in its title.
   runner.Window().Timer1_Timer(std::chrono::system_clock::now());
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -104,7 +127,7 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(KeepOnlyErrors);
   QApplication app(argc, argv);
   k9r::ScriptRunner runner;
-  if (!PrepareWindow(runner, *options)) return 2;
+  if (const auto status = PrepareWindow(runner, *options)) return *status;
 
   k9r::MainWindowView view(runner.Window());
   view.show();

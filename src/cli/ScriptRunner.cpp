@@ -121,7 +121,7 @@ void ScriptRunner::RunLine(const std::vector<ScriptToken>& tokens, std::ostream&
     ExpectCount(tokens, 2, "port NAME");
     UsePort(tokens[1].text);
   } else if (action == "demo") {
-    UseDemoUnit(tokens);
+    DemoAction(tokens);
   } else if (action == "decode") {
     ExpectCount(tokens, 1, "decode");
     Decode();
@@ -205,12 +205,13 @@ void ScriptRunner::UsePort(const std::string& name) {
   if (name.empty()) throw ScriptError("usage: port NAME (COMn or a device path)");
   clock_.UseRealTime(true);
   window_.AttachSerialPort(realPort_, LoadProductData(DefaultDataFileSearch()));
+  window_.Transfer().SetBackupFolder(UnitBackupFolder());  // a real unit's reads are kept as the window keeps them
   window_.Ports().ShowPortForThisRun(name);
   clock_.Virtual().OnPump({});  // the demo unit's port listens no more
   demoUnit_.reset();
 }
 
-void ScriptRunner::UseDemoUnit(const std::vector<ScriptToken>& tokens) {
+void ScriptRunner::DemoAction(const std::vector<ScriptToken>& tokens) {
   bool sixPair = false;
   bool erased = false;
   for (std::size_t i = 1; i < tokens.size(); ++i) {
@@ -222,8 +223,12 @@ void ScriptRunner::UseDemoUnit(const std::vector<ScriptToken>& tokens) {
       throw ScriptError("usage: demo [six-pair] [erased]");
     }
   }
+  UseDemoUnit(sim::FreshDemoMemory(sixPair, erased));
+}
+
+void ScriptRunner::UseDemoUnit(const sim::UnitMemory& memory) {
   clock_.UseRealTime(false);
-  auto unit = std::make_unique<sim::InProcessDemoUnit>(clock_.Virtual(), sim::FreshDemoMemory(sixPair, erased));
+  auto unit = std::make_unique<sim::InProcessDemoUnit>(clock_.Virtual(), memory);
   window_.AttachSerialPort(unit->Port(), sim::DemoProductData());
   demoUnit_ = std::move(unit);
   window_.Ports().ShowPortForThisRun(sim::InProcessDemoUnit::kPortName);

@@ -27,6 +27,14 @@ class ScriptRunner {
   MainWindow& Window() { return window_; }
   ScriptedUserInterface& Ui() { return ui_; }
 
+  // From now on the device link works on the serial port NAME in real time
+  // (the action port), or on a demo unit with this memory on virtual time
+  // (the action demo).
+  void UsePort(const std::string& name);
+  void UseDemoUnit(const sim::UnitMemory& memory);
+  // The demo unit in use; nullptr while the link works on a port.
+  const sim::InProcessDemoUnit* DemoUnit() const { return demoUnit_.get(); }
+
  private:
   void RunLine(const std::vector<ScriptToken>& tokens, std::ostream& out);
   void Select(const std::vector<ScriptToken>& tokens);
@@ -34,8 +42,7 @@ class ScriptRunner {
   void Answer(const std::vector<ScriptToken>& tokens);
   void TypeIntoCell(const std::string& address, const std::string& text);
   void SetCells(const std::string& address, const std::string& digits);
-  void UsePort(const std::string& name);
-  void UseDemoUnit(const std::vector<ScriptToken>& tokens);
+  void DemoAction(const std::vector<ScriptToken>& tokens);
   void Decode();
 
   Control& UsableControl(const std::string& name);

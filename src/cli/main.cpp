@@ -18,7 +18,7 @@ void PrintUsage(std::ostream& out) {
          "                                language files in code page NAME (default: setupCODEPAGE.txt,\n"
          "                                else WINDOWS-1252), settings files in DIR (default: beside\n"
          "                                the program, or ~/.config/k9r-setup where that is read-only)\n"
-         "       k9r print [--window] --pdf OUT.pdf [--script FILE|-] [--landscape]\n"
+         "       k9r print [--window] --pdf OUT.pdf [--file FILE.K9S|--port PORT|--demo] [--script FILE|-]\n"
          "                                print the window into a PDF (k9r print --help)\n"
          "       k9r read --port PORT|--demo [--json] [--save FILE.K9S]\n"
          "                                read a unit and decode it as the window does (k9r read --help)\n"

@@ -56,6 +56,31 @@ TEST_F(PrintCommandTest, ScriptedWindowBecomesAOnePagePdfThatIsNotBlank) {
   EXPECT_GT(std::abs(functionPage->DarkPixels() - userPage->DarkPixels()), 200);
 }
 
+// A record of a unit in batch: straight from the (demo) unit, or from the
+// setup a read saved. Both show the unit's setup, which the window as it
+// starts does not.
+TEST_F(PrintCommandTest, SavedSetupAndUnitPrintWhatTheyHold) {
+  ::setenv("XDG_DATA_HOME", folder_.c_str(), 1);  // the demo unit's memory
+  const std::string setup = (folder_ / "unit.K9S").string();
+  ASSERT_EQ(RunK9r("read --demo --save " + setup, "").status, 0);
+  const std::string empty = Pdf("empty.pdf");
+  const std::string fromFile = Pdf("file.pdf");
+  const std::string fromUnit = Pdf("unit.pdf");
+  ASSERT_EQ(RunK9r("print --pdf " + empty, "").status, 0);
+  const RunResult file = RunK9r("print --pdf " + fromFile + " --file " + setup, "");
+  ASSERT_EQ(file.status, 0) << file.err;
+  const RunResult unit = RunK9r("print --pdf " + fromUnit + " --demo", "");
+  ASSERT_EQ(unit.status, 0) << unit.err;
+  EXPECT_EQ(file.err + unit.err, "");
+
+  const auto emptyPage = RenderedPage::Render(empty, 72);
+  const auto filePage = RenderedPage::Render(fromFile, 72);
+  const auto unitPage = RenderedPage::Render(fromUnit, 72);
+  ASSERT_TRUE(emptyPage && filePage && unitPage);
+  EXPECT_GT(std::abs(filePage->DarkPixels() - emptyPage->DarkPixels()), 200) << "the setup is on the page";
+  EXPECT_GT(std::abs(unitPage->DarkPixels() - emptyPage->DarkPixels()), 200) << "the unit is on the page";
+}
+
 TEST_F(PrintCommandTest, LandscapeTurnsThePage) {
   const std::string pdf = Pdf("landscape.pdf");
   const RunResult run = RunK9r("print --pdf " + pdf + " --landscape", "");
@@ -80,6 +105,8 @@ TEST_F(PrintCommandTest, FailuresSayWhyAndLeaveNoPdf) {
       {"print --pdf " + pdf + " --script -", "select SSTab1 4\n", 2, "script line 1: tab 4 is closed"},
       {"print --pdf " + pdf + " --script -", "answer yes\nclick mnuexit\n", 2, "the program ended"},
       {"print --pdf " + folder_.string() + "/no/such/folder.pdf", "", 1, "cannot write"},
+      {"print --pdf " + pdf + " --file " + Pdf("missing.K9S"), "", 1, "Reading is failed..\nk9r print: nothing to print"},
+      {"print --pdf " + pdf + " --demo --file " + Pdf("missing.K9S"), "", 2, "give one of --file, --port and --demo"},
   };
   for (const Case& c : cases) {
     const RunResult run = RunK9r(c.arguments, c.script);
