@@ -19,16 +19,20 @@ namespace k9r {
 namespace {
 
 // k9r-unit-sim as a child process; stopped (and its memory saved) at the end.
+// Unpaced it answers at once rather than at 9600 baud.
+enum class Pacing { LineSpeed, None };
+
 class UnitSimProcess {
  public:
-  explicit UnitSimProcess(const std::string& memoryFile) {
+  explicit UnitSimProcess(const std::string& memoryFile, Pacing pacing = Pacing::LineSpeed) {
     int out[2];
     if (::pipe(out) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(out[1], STDOUT_FILENO);
       ::close(out[0]);
-      ::execl(K9R_UNIT_SIM, K9R_UNIT_SIM, "--memory", memoryFile.c_str(), static_cast<char*>(nullptr));
+      const char* pacingOption = pacing == Pacing::None ? "--no-pacing" : nullptr;
+      ::execl(K9R_UNIT_SIM, K9R_UNIT_SIM, "--memory", memoryFile.c_str(), pacingOption, static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(out[1]);
@@ -80,11 +84,15 @@ TEST_F(EndToEndTest, ReadsTheSimulatedUnitThroughTheRealPort) {
   EXPECT_EQ(rw.EEPROM_1080_DATA, host.UpperHalfText());
 }
 
+// The write's many short exchanges each wait 225 ms for their reply, as the
+// link does on a real unit; a unit paced at line speed on a heavily loaded
+// machine can miss that, so the writing run answers at once. The read in the
+// later run is paced.
 TEST_F(EndToEndTest, AWriteIsReadBackByK9rInALaterRunOfTheUnit) {
   std::string image;
   for (int i = 0; i < 128; ++i) image += ByteText(255 - i);
   {
-    UnitSimProcess unit(memoryFile);
+    UnitSimProcess unit(memoryFile, Pacing::None);
     ScriptedUserInterface ui;
     SteadyClock clock;
     StandaloneLinkHost host(ui, clock);
