@@ -65,12 +65,11 @@ QWidget* DelayRow(MainWindow& model, std::string_view frame, std::initializer_li
   return container;
 }
 
-QWidget* Heading(const ColumnWidths& widths) {
+QWidget* Heading(MainWindow& model, const ColumnWidths& widths) {
   auto* heading = new QWidget;
   QGridLayout* grid = PairGrid(heading, widths);
-  const char* titles[kColumnCount] = {"Pair / Mode", "1st Key", "EMS", "2nd Key", "EMS", "Interlock / Delay"};
   for (int column = 0; column < kColumnCount; ++column) {
-    QLabel* title = LayoutText(titles[column]);
+    QLabel* title = LabelWidget(model, Indexed("PAIR_COLUMN_TITLE", column));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -131,7 +130,7 @@ QWidget* BuildPairEditors(MainWindow& model, const QFont& font) {
   auto* column = new QVBoxLayout(editors);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
-  column->addWidget(Heading(widths));
+  column->addWidget(Heading(model, widths));
   for (int pair = 0; pair < bytemap::kPairCount; ++pair) column->addWidget(PairEditor(model, pair, widths));
   column->addStretch();
   return editors;

@@ -170,6 +170,24 @@ const std::vector<CaptionLine>& CaptionLines() {
   return lines;
 }
 
+const std::vector<CaptionLine>& OwnCaptionLines() {
+  static const std::vector<CaptionLine> lines = [] {
+    CaptionTable t;
+    t.Consecutive(191, {"PAIR_COLUMN_TITLE(0)", "PAIR_COLUMN_TITLE(1)", "PAIR_COLUMN_TITLE(2)",
+                        "PAIR_COLUMN_TITLE(3)", "PAIR_COLUMN_TITLE(5)"});
+    t.One(193, "PAIR_COLUMN_TITLE(4)");  // the second EMS column
+    t.Consecutive(196, {"START_FUNC", "REMOTE_FUNC", "RC_INFOMATION", "TRANSMETER_FUNC_BOX", "COM_SETUP",
+                        "PRINTER_MAIN"});
+    return t.Take();
+  }();
+  return lines;
+}
+
+const std::vector<ToolbarLine>& OwnToolbarCaptionLines() {
+  static const std::vector<ToolbarLine> lines{{202, 3}, {203, 5}, {204, 16}, {205, 18}, {206, 20}, {207, 22}};
+  return lines;
+}
+
 const std::vector<ListLines>& ListRebuilds() {
   static const std::vector<ListLines> lists = BuildListRebuilds();
   return lists;
@@ -206,6 +224,7 @@ const std::vector<std::string>& LabelsHiddenByLanguage() {
 std::vector<std::string> LanguageTargets() {
   std::set<std::string> names{"SSTab1", "K9R_P1_Toolbar"};
   for (const auto& caption : CaptionLines()) names.insert(caption.control);
+  for (const auto& caption : OwnCaptionLines()) names.insert(caption.control);
   for (const auto& list : ListRebuilds()) names.insert(list.control);
   for (const auto& enable : FeatureEnables()) names.insert(enable.control);
   for (const auto& label : LabelsHiddenByLanguage()) names.insert(label);

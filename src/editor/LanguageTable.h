@@ -46,6 +46,11 @@ struct FeatureEnable {
 
 inline constexpr int kTabCaptionCount = 5;  // tab k from line k
 const std::vector<CaptionLine>& CaptionLines();
+// Captions and toolbar captions of this program's own lines, which older
+// language files leave empty: only a line with text replaces the English.
+// The toolbar buttons keep their keys, which the dispatch compares.
+const std::vector<CaptionLine>& OwnCaptionLines();
+const std::vector<ToolbarLine>& OwnToolbarCaptionLines();
 const std::vector<ListLines>& ListRebuilds();
 const std::vector<ToolbarLine>& ToolbarLines();
 const std::vector<FeatureEnable>& FeatureEnables();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "core/ByteMap.h"
 #include "editor/MainWindow.h"
@@ -106,6 +107,11 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 PairEditing::PairEditing(MainWindow& window) : window_(window) {
+  // The titles over the pairs' columns.
+  const char* titles[] = {"Pair / Mode", "1st Key", "EMS", "2nd Key", "EMS", "Interlock / Delay"};
+  for (int column = 0; column < static_cast<int>(std::size(titles)); ++column) {
+    window_.Controls().Add<Label>(Indexed("PAIR_COLUMN_TITLE", column), titles[column]);
+  }
   for (int pair = 0; pair < bytemap::kPairCount; ++pair) BuildPair(pair);
   window_.Controls().Add<Frame>("PAIR5_FRAME").SetVisible(false);
 }

@@ -28,6 +28,10 @@ void MainWindow::showtexts() {
     Control* control = controls_.Find(caption.control);
     if (control && FeatureApplies(state_, caption.flags)) control->SetCaption(texts->Text(caption.line));
   }
+  for (const CaptionLine& caption : OwnCaptionLines()) {
+    Control* control = controls_.Find(caption.control);
+    if (control && !texts->Text(caption.line).empty()) control->SetCaption(texts->Text(caption.line));
+  }
   for (const ListLines& list : ListRebuilds()) {
     if (auto* choice = controls_.FindAs<Choice>(list.control)) choice->SetItems(ItemsFrom(*texts, list.lines));
   }
@@ -41,6 +45,14 @@ void MainWindow::showtexts() {
     // dispatches; the caption under the icon follows the language as well.
     const std::string& text = texts->Text(entry.line);
     toolbar.SetButton(entry.button, {text, text, text});
+  }
+  for (const ToolbarLine& entry : OwnToolbarCaptionLines()) {
+    const std::string& text = texts->Text(entry.line);
+    if (text.empty()) continue;
+    Toolbar::ToolButton button = toolbar.Buttons()[static_cast<std::size_t>(entry.button - 1)];
+    button.caption = text;
+    button.toolTip = text;
+    toolbar.SetButton(entry.button, button);
   }
 
   state_.LOADTEXT = {};

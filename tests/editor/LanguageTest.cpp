@@ -73,6 +73,9 @@ TEST_F(LanguageTest, EveryLineReachesItsTarget) {
       {"Label19", "t121"},        {"Label17", "t123"},         {"Label2", "t117"},  {"COMPANY_EMAIL", "t120"},
       {"Label7", "t121"},         {"Label6", "t123"},          {"DISTRIBUTOR_FRAME", "t124"},
       {"Label10", "t125"},        {"Label13", "t126"},         {"Label9", "t127"},  {"Label8", "t128"},
+      // The lines this program added to the format.
+      {"PAIR_COLUMN_TITLE(0)", "t191"}, {"PAIR_COLUMN_TITLE(2)", "t193"}, {"PAIR_COLUMN_TITLE(4)", "t193"},
+      {"PAIR_COLUMN_TITLE(5)", "t195"}, {"START_FUNC", "t196"},           {"PRINTER_MAIN", "t201"},
   };
   for (const auto& [control, text] : captions) EXPECT_EQ(Text(control), text) << control;
 
@@ -83,6 +86,8 @@ TEST_F(LanguageTest, EveryLineReachesItsTarget) {
     EXPECT_EQ(buttons[static_cast<std::size_t>(number - 1)].toolTip, key) << number;
   }
   EXPECT_EQ(buttons[2].key, "New") << "buttons without a line keep their key";
+  EXPECT_EQ(buttons[2].caption, "t202") << "and show the caption of their own line";
+  EXPECT_EQ(buttons[21].caption, "t207");
 }
 
 TEST_F(LanguageTest, ListsAreRebuiltWithoutASelection) {
@@ -120,6 +125,11 @@ TEST_F(LanguageTest, ShortFileEmptiesLaterCaptionsAndMessagesFallBackToEnglish) 
   EXPECT_EQ(Text("READ_SETUP_DATA"), "t30");
   EXPECT_EQ(Text("mnuload"), "") << "lines the file lacks are empty texts";
   EXPECT_EQ(Text("USER_FRAME"), "");
+  // Files of the older tool leave this program's own lines empty: their
+  // captions stay English rather than go blank.
+  EXPECT_EQ(Text("PAIR_COLUMN_TITLE(0)"), "Pair / Mode");
+  EXPECT_EQ(Text("RC_INFOMATION"), "RECEIVER FUNCTION");
+  EXPECT_EQ(window_.K9R_P1_Toolbar().Buttons()[2].caption, "New");
   window_.RunCommand(Command::Exit);
   ASSERT_FALSE(ui_.Records().empty());
   EXPECT_EQ(ui_.Records().back().text, "Are you sure to exit program?");
