@@ -127,7 +127,7 @@ void BuildFunctionTab(QWidget* page, MainWindow& model, QWidget* commandFrame) {
   bottom->addWidget(ReceiverGroup(model));
   bottom->addWidget(TransmitterGroup(model));
   bottom->addWidget(BuildTransmitterPictures(model), 1);
-  bottom->addWidget(commandFrame, 0, Qt::AlignBottom);
+  bottom->addWidget(commandFrame);
   layout->addLayout(bottom);
 
   for (QWidget* row : page->findChildren<QComboBox*>()) row->setFixedHeight(kRowHeight);

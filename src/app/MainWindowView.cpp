@@ -229,14 +229,16 @@ QWidget* MainWindowView::BuildCommandFrame() {
   auto* progress = new QProgressBar;
   BindProgress(progress, model_.ProgressBar1());
   // One column: the frame shares its row with the unit settings, and must
-  // not be taller than they are.
+  // not be taller than they are. The port frame's title lines up with
+  // theirs at the top, the commands end with their frames at the bottom.
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setVerticalSpacing(3);
   layout->addWidget(ports, 0, 0);
-  layout->addWidget(read, 1, 0);
-  layout->addWidget(write, 2, 0);
-  layout->addWidget(print, 3, 0);
-  layout->addWidget(progress, 4, 0);
+  layout->setRowStretch(1, 1);
+  layout->addWidget(read, 2, 0);
+  layout->addWidget(write, 3, 0);
+  layout->addWidget(print, 4, 0);
+  layout->addWidget(progress, 5, 0);
   return frame;
 }
 
