@@ -29,7 +29,10 @@ namespace {
 
 // The power-on mode decides which optional row shows: Toggle shows the
 // START key's emergency-stop choice, Inching / Acceleration the inching time.
+// The Toggle cases put the standard unit's F1 key to Toggle too, which shows
+// its emergency-stop choice in place of its delay.
 enum PowerOnMode { kNormal = 0, kToggle = 1, kInching = 2 };
+constexpr int kF1Toggle = 1;  // F1_MODE's "Toggle"
 
 struct LayoutCase {
   std::string name;
@@ -142,6 +145,9 @@ class WindowLayoutTest : public ::testing::TestWithParam<LayoutCase> {
   // of "Acc. Delay" as some modes have it.
   void ShowEveryOptionalRow() {
     model_.Controls().Get<Choice>("POWER_ON_MODE").Select(GetParam().powerOnMode);
+    if (GetParam().powerOnMode == kToggle && !GetParam().sixPair) {
+      model_.Controls().Get<Choice>("F1_MODE").Select(kF1Toggle);
+    }
     for (int pair = 0; pair < 6; ++pair) Show(Indexed("INTERLOCK_DELAY_TIME_UPDN", pair));
     Show(model_.Pairs().AccDelayCaption(5).Name(), false);
     Show(model_.Pairs().DelayTimesCaption(5).Name());
