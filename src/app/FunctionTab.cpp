@@ -60,46 +60,26 @@ QWidget* TransmitterGroup(MainWindow& model) {
   return group;
 }
 
-// The START key's emergency-stop choice (shown with the Toggle power-on
-// mode) and the standard unit's F1 key.
-QWidget* StartAndF1Group(MainWindow& model) {
+// The START key's emergency-stop choice, which only the Toggle power-on
+// mode has. The F1 key of the same frame stands with the pair editors.
+QWidget* StartKeyGroup(MainWindow& model) {
   QGroupBox* group = GroupWidget(model, "START_FUNC");
   auto* column = new QVBoxLayout(group);
   column->setContentsMargins(3, 2, 3, 4);
   column->setSpacing(2);
-
-  // The START key's name over its list: side by side they are wider than
-  // the column.
-  QLabel* startLabel = LayoutText("START KEY ");
+  // The key's name over its list: side by side they are wider than the
+  // column.
+  column->addWidget(LayoutText("START KEY "));
   QComboBox* startEms = ListWidget(model, "R0_KEY_EMS");
-  column->addWidget(startLabel);
   column->addWidget(startEms, 0, Qt::AlignLeft);
-  FollowVisibility(startLabel, startEms);
-
-  auto* f1Row = new QWidget;
-  QHBoxLayout* f1 = TightRow(f1Row);
-  f1->addWidget(LabelWidget(model, "Label1(87)"));
-  f1->addWidget(ListWidget(model, "F1_MODE"));
-  f1->addStretch();
-  column->addWidget(f1Row);
-  column->addWidget(ListWidget(model, "CONTROL_FUNC_F1"), 0, Qt::AlignRight);
-
-  // The F1 delay's name over its list: the column is narrow.
-  QWidget* delay = ContainerWidget(model, "ACCDELAY_DOWN_F1");
-  auto* delayLines = new QVBoxLayout(delay);
-  delayLines->setContentsMargins(0, 0, 0, 0);
-  delayLines->setSpacing(0);
-  delayLines->addWidget(LabelWidget(model, "Label1(49)"));
-  auto* delayRow = new QHBoxLayout;
-  delayRow->setSpacing(3);
-  delayRow->addWidget(LabelWidget(model, "Label1(64)"));
-  delayRow->addWidget(ListWidget(model, "TIME_ACCDELAY_DN_F1"));
-  delayRow->addWidget(LabelWidget(model, "Label1(70)"));
-  delayRow->addStretch();
-  delayLines->addLayout(delayRow);
-  column->addWidget(delay);
-  column->addStretch();
-  return group;
+  // An empty frame would only take room from the unit information: it goes
+  // with the list. The holder keeps that apart from the frame's own state.
+  auto* holder = new QWidget;
+  auto* holderLayout = new QVBoxLayout(holder);
+  holderLayout->setContentsMargins(0, 0, 0, 0);
+  holderLayout->addWidget(group);
+  FollowVisibility(holder, startEms);
+  return holder;
 }
 
 // Each field under its label: the column beside the pair editors is narrow.
@@ -136,7 +116,7 @@ void BuildFunctionTab(QWidget* page, MainWindow& model, QWidget* commandFrame) {
   top->addWidget(BuildPairEditors(model, compact), 0, Qt::AlignTop);
   auto* side = new QVBoxLayout;
   side->setSpacing(4);
-  side->addWidget(StartAndF1Group(model));
+  side->addWidget(StartKeyGroup(model));
   side->addWidget(UnitInformationGroup(model));
   side->addStretch();
   top->addLayout(side, 1);
@@ -147,7 +127,7 @@ void BuildFunctionTab(QWidget* page, MainWindow& model, QWidget* commandFrame) {
   bottom->addWidget(ReceiverGroup(model));
   bottom->addWidget(TransmitterGroup(model));
   bottom->addWidget(BuildTransmitterPictures(model), 1);
-  bottom->addWidget(commandFrame, 0, Qt::AlignBottom);
+  bottom->addWidget(commandFrame);
   layout->addLayout(bottom);
 
   for (QWidget* row : page->findChildren<QComboBox*>()) row->setFixedHeight(kRowHeight);

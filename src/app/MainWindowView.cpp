@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -17,6 +18,7 @@
 #include "app/UserInfoPage.h"
 #include "app/SpecFuncTab.h"
 #include "editor/MainWindow.h"
+#include "editor/PortSelector.h"
 
 namespace k9r {
 
@@ -201,10 +203,16 @@ QWidget* MainWindowView::BuildCommandFrame() {
   portLayout->setContentsMargins(4, 2, 4, 4);
   portLayout->setSpacing(2);
   auto* portList = new QComboBox;
-  BindChoice(portList, model_.Controls().Get<Choice>("COM_PORT_SETUP"));
+  BindChoice(portList, model_.Ports().COM_PORT_SETUP());
   portList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   portList->setMinimumContentsLength(8);
-  portLayout->addWidget(portList);
+  auto* portCaption = new QLabel;
+  BindLabel(portCaption, model_.Ports().Caption());
+  auto* portRow = new QHBoxLayout;
+  portRow->setSpacing(3);
+  portRow->addWidget(portCaption);
+  portRow->addWidget(portList, 1);
+  portLayout->addLayout(portRow);
   // The demo unit says so in red under the list.
   auto* note = new QLabel;
   BindLabel(note, model_.Controls().Get<Label>("LINK_NOTE"));
@@ -221,14 +229,16 @@ QWidget* MainWindowView::BuildCommandFrame() {
   auto* progress = new QProgressBar;
   BindProgress(progress, model_.ProgressBar1());
   // One column: the frame shares its row with the unit settings, and must
-  // not be taller than they are.
+  // not be taller than they are. The port frame's title lines up with
+  // theirs at the top, the commands end with their frames at the bottom.
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setVerticalSpacing(3);
   layout->addWidget(ports, 0, 0);
-  layout->addWidget(read, 1, 0);
-  layout->addWidget(write, 2, 0);
-  layout->addWidget(print, 3, 0);
-  layout->addWidget(progress, 4, 0);
+  layout->setRowStretch(1, 1);
+  layout->addWidget(read, 2, 0);
+  layout->addWidget(write, 3, 0);
+  layout->addWidget(print, 4, 0);
+  layout->addWidget(progress, 5, 0);
   return frame;
 }
 

@@ -121,6 +121,36 @@ QWidget* PairEditor(MainWindow& model, int pair, const ColumnWidths& widths) {
   return editor;
 }
 
+// The standard unit's F1 key, in the place of pair 5 that only the six-pair
+// unit has: its name where a pair has its button, its mode and
+// emergency-stop choice in the first key's columns, and its delay below
+// them where a pair has the first key's delay.
+QWidget* F1KeyEditor(MainWindow& model, const ColumnWidths& widths) {
+  auto* editor = new QWidget;
+  QGridLayout* grid = PairGrid(editor, widths);
+  QLabel* name = LabelWidget(model, "Label1(87)");
+  name->setAlignment(Qt::AlignCenter);
+  grid->addWidget(name, 0, kPairColumn);
+  QComboBox* mode = ListWidget(model, "F1_MODE", widths[kFirstKeyColumn]);
+  grid->addWidget(mode, 0, kFirstKeyColumn);
+  grid->addWidget(ListWidget(model, "CONTROL_FUNC_F1", widths[kFirstEmsColumn]), 0, kFirstEmsColumn);
+
+  QWidget* delay = ContainerWidget(model, "ACCDELAY_DOWN_F1");
+  QHBoxLayout* delayRow = TightRow(delay);
+  QLabel* delayName = LabelWidget(model, "Label1(49)");
+  delayName->setAlignment(Qt::AlignCenter);
+  // As wide as the pair column, so that the delay lines up with the pairs'.
+  delayName->setMinimumWidth(widths[kPairColumn]);
+  delayRow->addWidget(delayName);
+  delayRow->addWidget(LabelWidget(model, "Label1(64)"));
+  delayRow->addWidget(ListWidget(model, "TIME_ACCDELAY_DN_F1"));
+  delayRow->addWidget(LabelWidget(model, "Label1(70)"));
+  grid->addWidget(delay, 1, kPairColumn, 1, kSecondKeyColumn, Qt::AlignLeft);
+  // The six-pair unit has no F1 key: the row goes with its mode list.
+  FollowVisibility(editor, mode);
+  return editor;
+}
+
 }  // namespace
 
 QWidget* BuildPairEditors(MainWindow& model, const QFont& font) {
@@ -131,7 +161,10 @@ QWidget* BuildPairEditors(MainWindow& model, const QFont& font) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
   column->addWidget(Heading(model, widths));
-  for (int pair = 0; pair < bytemap::kPairCount; ++pair) column->addWidget(PairEditor(model, pair, widths));
+  for (int pair = 0; pair < bytemap::kPairCount; ++pair) {
+    if (pair == 5) column->addWidget(F1KeyEditor(model, widths));
+    column->addWidget(PairEditor(model, pair, widths));
+  }
   column->addStretch();
   return editors;
 }

@@ -10,7 +10,8 @@ class MainWindow;
 // The six button-pair editors, one under the other with aligned columns:
 // the pair button with the mode below it, each key's function and
 // emergency-stop choice with its acceleration delay below them, and the
-// interlock with its delay. Columns are as wide as their lists' longest
+// interlock with its delay; the standard unit's F1 key stands in the place
+// of pair 5, which only the six-pair unit has. Columns are as wide as their lists' longest
 // item in the given font.
 QWidget* BuildPairEditors(MainWindow& model, const QFont& font);
 

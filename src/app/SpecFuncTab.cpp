@@ -17,10 +17,13 @@ constexpr const char* kKeyNames[] = {"Up", "Down", "East", "West", "South", "Nor
 QWidget* KeyDelays(MainWindow& model) {
   auto* delays = new QGroupBox(QStringLiteral("Key Delay"));
   auto* columns = new QHBoxLayout(delays);
-  columns->setSpacing(16);
   const auto names = TimeLists::KeyDelayListNames();
   constexpr int kKeysPerColumn = 6;
   for (int first = 0; first < static_cast<int>(names.size()); first += kKeysPerColumn) {
+    // A space between the key columns only: the grids take their row
+    // spacing from this layout, and the rows should be as close as the
+    // settings beside them.
+    if (first > 0) columns->addSpacing(16);
     auto* grid = new QGridLayout;
     for (int key = first; key < first + kKeysPerColumn; ++key) {
       AddNamedSettingRow(grid, key - first, kKeyNames[key], model, names[static_cast<std::size_t>(key)]);

@@ -12,6 +12,8 @@ namespace k9r {
 PortSelector::PortSelector(MainWindow& window) : window_(window) {
   ControlSet& controls = window.Controls();
   controls.Add<Frame>("COM_SETUP", "COM PORT");
+  // The list's caption; the language file names it by its Label1 element.
+  controls.Add<Label>(kCaptionLabel, "COM Port :");
   std::vector<std::string> items;
   for (int number = 1; number <= kComPortCount; ++number) items.push_back("COM" + std::to_string(number));
   Choice& list = controls.Add<Choice>("COM_PORT_SETUP", std::move(items));
@@ -24,6 +26,8 @@ PortSelector::PortSelector(MainWindow& window) : window_(window) {
 Choice& PortSelector::COM_PORT_SETUP() const { return window_.Controls().Get<Choice>("COM_PORT_SETUP"); }
 
 Frame& PortSelector::COM_SETUP() const { return window_.Controls().Get<Frame>("COM_SETUP"); }
+
+Label& PortSelector::Caption() const { return window_.Controls().Get<Label>(kCaptionLabel); }
 
 Label& PortSelector::LINK_NOTE() const { return window_.Controls().Get<Label>("LINK_NOTE"); }
 

@@ -18,11 +18,14 @@ class PortSelector {
  public:
   static constexpr int kComPortCount = 16;
   static constexpr const char* kDesignText = "COMPORT";
+  static constexpr const char* kCaptionLabel = "Label1(43)";
 
   explicit PortSelector(MainWindow& window);
 
   Choice& COM_PORT_SETUP() const;
   Frame& COM_SETUP() const;
+  // "COM Port :" beside the list.
+  Label& Caption() const;
   // A short line under the list about the port in use (LINK_NOTE);
   // hidden while empty.
   Label& LINK_NOTE() const;

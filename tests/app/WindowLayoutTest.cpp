@@ -29,16 +29,38 @@ namespace {
 
 // The power-on mode decides which optional row shows: Toggle shows the
 // START key's emergency-stop choice, Inching / Acceleration the inching time.
+// The Toggle cases put the standard unit's F1 key to Toggle too, which shows
+// its emergency-stop choice in place of its delay.
 enum PowerOnMode { kNormal = 0, kToggle = 1, kInching = 2 };
+constexpr int kF1Toggle = 1;  // F1_MODE's "Toggle"
 
 struct LayoutCase {
-  const char* name;
+  std::string name;
   const char* languageFile;  // in data/, or nullptr for the design-time texts
   bool sixPair;
   PowerOnMode powerOnMode;
 };
 
 std::ostream& operator<<(std::ostream& out, const LayoutCase& layout) { return out << layout.name; }
+
+// Every language with both unit layouts and every power-on mode: the
+// languages differ most in caption widths, the modes in the receiver
+// group's height.
+std::vector<LayoutCase> EveryLayout() {
+  const std::pair<const char*, const char*> languages[] = {
+      {"design", nullptr}, {"english", "ENG.ini"}, {"chinese", "CHT.ini"}};
+  const std::pair<const char*, PowerOnMode> modes[] = {{"normal", kNormal}, {"toggle", kToggle}, {"inching", kInching}};
+  std::vector<LayoutCase> cases;
+  for (const auto& [language, file] : languages) {
+    for (bool sixPair : {false, true}) {
+      for (const auto& [mode, powerOnMode] : modes) {
+        cases.push_back({std::string(language) + (sixPair ? "-six-pair-" : "-standard-") + mode, file, sixPair,
+                         powerOnMode});
+      }
+    }
+  }
+  return cases;
+}
 
 bool IsControl(const QWidget* widget) {
   return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
@@ -123,6 +145,9 @@ class WindowLayoutTest : public ::testing::TestWithParam<LayoutCase> {
   // of "Acc. Delay" as some modes have it.
   void ShowEveryOptionalRow() {
     model_.Controls().Get<Choice>("POWER_ON_MODE").Select(GetParam().powerOnMode);
+    if (GetParam().powerOnMode == kToggle && !GetParam().sixPair) {
+      model_.Controls().Get<Choice>("F1_MODE").Select(kF1Toggle);
+    }
     for (int pair = 0; pair < 6; ++pair) Show(Indexed("INTERLOCK_DELAY_TIME_UPDN", pair));
     Show(model_.Pairs().AccDelayCaption(5).Name(), false);
     Show(model_.Pairs().DelayTimesCaption(5).Name());
@@ -144,7 +169,7 @@ class WindowLayoutTest : public ::testing::TestWithParam<LayoutCase> {
 
   void SaveScreenshot(const QString& name) {
     QDir().mkpath("screenshots");
-    EXPECT_TRUE(view_.grab().save(QString("screenshots/%1-%2.png").arg(GetParam().name, name)));
+    EXPECT_TRUE(view_.grab().save(QString("screenshots/%1-%2.png").arg(QString::fromStdString(GetParam().name), name)));
   }
 
   ScriptedUserInterface ui_;
@@ -216,13 +241,7 @@ TEST_P(WindowLayoutTest, EveryToolbarButtonWithACaptionHasAnIconAndFits) {
   EXPECT_EQ(buttons, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, WindowLayoutTest,
-                         ::testing::Values(LayoutCase{"standard", nullptr, false, kToggle},
-                                           LayoutCase{"six-pair", nullptr, true, kInching},
-                                           LayoutCase{"english-standard", "ENG.ini", false, kInching},
-                                           LayoutCase{"english-six-pair", "ENG.ini", true, kToggle},
-                                           LayoutCase{"chinese-standard", "CHT.ini", false, kNormal},
-                                           LayoutCase{"chinese-six-pair", "CHT.ini", true, kInching}),
+INSTANTIATE_TEST_SUITE_P(Layouts, WindowLayoutTest, ::testing::ValuesIn(EveryLayout()),
                          [](const auto& instance) {
                            std::string name = instance.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');

@@ -24,7 +24,7 @@ using Kind = ScriptedUserInterface::Answer::Kind;
 // A language file whose line k reads "t<k>", with count lines.
 std::string NumberedLines(int count) {
   std::string text;
-  for (int line = 0; line < count; ++line) text += "t" + std::to_string(line) + "\r\n";
+  for (int line = 0; line < count; ++line) text.append("t").append(std::to_string(line)).append("\r\n");
   return text;
 }
 
@@ -73,6 +73,7 @@ TEST_F(LanguageTest, EveryLineReachesItsTarget) {
       {"Label19", "t121"},        {"Label17", "t123"},         {"Label2", "t117"},  {"COMPANY_EMAIL", "t120"},
       {"Label7", "t121"},         {"Label6", "t123"},          {"DISTRIBUTOR_FRAME", "t124"},
       {"Label10", "t125"},        {"Label13", "t126"},         {"Label9", "t127"},  {"Label8", "t128"},
+      {"Label1(24)", "t6"},       {"Label1(43)", "t11"},
       // The lines this program added to the format.
       {"PAIR_COLUMN_TITLE(0)", "t191"}, {"PAIR_COLUMN_TITLE(2)", "t193"}, {"PAIR_COLUMN_TITLE(4)", "t193"},
       {"PAIR_COLUMN_TITLE(5)", "t195"}, {"START_FUNC", "t196"},           {"PRINTER_MAIN", "t201"},
@@ -232,23 +233,23 @@ TEST_F(LanguageTest, PortSettingIsReadAtStartupAndHandedOn) {
   EXPECT_EQ(ReadBytes(program_ / "setupCOM.txt"), "3\r\n") << "start-up does not rewrite it";
 }
 
-TEST(LanguageTableTest, TargetsStillMissingFromTheWindow) {
-  // The controls of later work that the language table already names; the
-  // list shrinks as they arrive.
-  std::set<std::string> missing;
-  auto Elements = [&missing](std::string_view array, std::initializer_list<int> indexes) {
-    for (int index : indexes) missing.insert(Indexed(array, index));
-  };
-  // The port label.
-  Elements("Label1", {43});
+TEST(LanguageTableTest, EveryTargetIsAControlOfTheWindowOfTheRightKind) {
   ScriptedUserInterface ui;
   VirtualClock clock;
   MainWindow window{ui, clock};
-  std::set<std::string> actual;
-  for (const std::string& name : LanguageTargets()) {
-    if (!window.Controls().Find(name)) actual.insert(name);
+  const std::vector<std::string> targets = LanguageTargets();
+  ASSERT_GT(targets.size(), 200u) << "the table names every pair's lists and every mode picture";
+  for (const std::string& name : targets) EXPECT_NE(window.Controls().Find(name), nullptr) << name;
+  // A rebuilt list must be a list, and a caption must land on something
+  // that shows one.
+  for (const ListLines& list : ListRebuilds()) {
+    EXPECT_NE(window.Controls().FindAs<Choice>(list.control), nullptr) << list.control;
   }
-  EXPECT_EQ(actual, missing);
+  for (const CaptionLine& caption : CaptionLines()) {
+    const Control* control = window.Controls().Find(caption.control);
+    if (!control) continue;
+    EXPECT_EQ(window.Controls().FindAs<Choice>(caption.control), nullptr) << caption.control << " is a list";
+  }
 }
 
 }  // namespace
