@@ -69,7 +69,7 @@ QWidget* StartKeyGroup(MainWindow& model) {
   column->setSpacing(2);
   // The key's name over its list: side by side they are wider than the
   // column.
-  column->addWidget(LayoutText("START KEY "));
+  column->addWidget(LabelWidget(model, "START_KEY_TITLE"));
   QComboBox* startEms = ListWidget(model, "R0_KEY_EMS");
   column->addWidget(startEms, 0, Qt::AlignLeft);
   // An empty frame would only take room from the unit information: it goes

@@ -178,6 +178,7 @@ const std::vector<CaptionLine>& OwnCaptionLines() {
     t.One(193, "PAIR_COLUMN_TITLE(4)");  // the second EMS column
     t.Consecutive(196, {"START_FUNC", "REMOTE_FUNC", "RC_INFOMATION", "TRANSMETER_FUNC_BOX", "COM_SETUP",
                         "PRINTER_MAIN"});
+    t.Consecutive(208, {"START_KEY_TITLE", "Label1(87)"});
     return t.Take();
   }();
   return lines;

@@ -77,6 +77,7 @@ TEST_F(LanguageTest, EveryLineReachesItsTarget) {
       // The lines this program added to the format.
       {"PAIR_COLUMN_TITLE(0)", "t191"}, {"PAIR_COLUMN_TITLE(2)", "t193"}, {"PAIR_COLUMN_TITLE(4)", "t193"},
       {"PAIR_COLUMN_TITLE(5)", "t195"}, {"START_FUNC", "t196"},           {"PRINTER_MAIN", "t201"},
+      {"START_KEY_TITLE", "t208"},      {"Label1(87)", "t209"},
   };
   for (const auto& [control, text] : captions) EXPECT_EQ(Text(control), text) << control;
 
