@@ -109,6 +109,7 @@ TEST_F(LanguageTest, ListsAreRebuiltWithoutASelection) {
   EXPECT_EQ(window_.Controls().Get<Choice>("MODELTYPE_NO(0)").Items()[24], "t180");
   EXPECT_EQ(window_.Controls().Get<Choice>("AUTO_OFF_RX_TIMES").Items(),
             (std::vector<std::string>{"t55", "t56", "t57", "t58", "t59", "t60", "t61", "t63"}));
+  EXPECT_EQ(window_.Controls().Get<Choice>("CONTROL_FUNC_F1").Items(), (std::vector<std::string>{"t43", "t44"}));
   EXPECT_EQ(up.Index(), -1);
   EXPECT_EQ(handlerRuns, 0);
 }
