@@ -124,7 +124,7 @@ void ScriptRunner::RunLine(const std::vector<ScriptToken>& tokens, std::ostream&
     DemoAction(tokens);
   } else if (action == "decode") {
     ExpectCount(tokens, 1, "decode");
-    Decode();
+    window_.Transfer().DecodeCells();
   } else if (action == "tick") {
     ExpectCount(tokens, 1, "tick");
     window_.Timer1_Timer(std::chrono::system_clock::now());
@@ -232,14 +232,6 @@ void ScriptRunner::UseDemoUnit(const sim::UnitMemory& memory) {
   window_.AttachSerialPort(unit->Port(), sim::DemoProductData());
   demoUnit_ = std::move(unit);
   window_.Ports().ShowPortForThisRun(sim::InProcessDemoUnit::kPortName);
-}
-
-void ScriptRunner::Decode() {
-  // The cells as they stand, as a loaded file is decoded.
-  MainWindowState& state = window_.State();
-  state.LOADER_OLD_SETUP = 1;
-  window_.Transfer().READ_SETUP_DATA_Click();
-  state.LOADER_OLD_SETUP = 0;
 }
 
 void ScriptRunner::SetCells(const std::string& address, const std::string& digits) {

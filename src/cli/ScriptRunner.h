@@ -43,7 +43,6 @@ class ScriptRunner {
   void TypeIntoCell(const std::string& address, const std::string& text);
   void SetCells(const std::string& address, const std::string& digits);
   void DemoAction(const std::vector<ScriptToken>& tokens);
-  void Decode();
 
   Control& UsableControl(const std::string& name);
 

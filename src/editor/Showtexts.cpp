@@ -1,8 +1,10 @@
 // Applying a language file to the window, and the Language command that
 // chooses one. A control the table names that this window does not have is
 // passed over, as every failing step of start-up is.
+#include "core/ByteMap.h"
 #include "editor/LanguageTable.h"
 #include "editor/MainWindow.h"
+#include "editor/UnitTransfer.h"
 #include "files/LanguageFile.h"
 
 namespace k9r {
@@ -72,7 +74,22 @@ void MainWindow::ChooseLanguage() {
   ui_.SetBusy(true);
   chosenLanguagePath_ = *chosen;
   settings_.WriteLanguagePath(*chosen);
+  // Start-up puts every editor control back to its default, and the setup
+  // on screen, read or loaded and perhaps changed since, would be lost with
+  // them: it is decoded again from its cells, in the new language.
+  std::vector<std::string> shownSetup;
+  if (Transfer().LastReadDecoded()) {
+    for (int cell = bytemap::kFirstUpperCell; cell < SetupImage::kCellCount; ++cell) {
+      shownSetup.push_back(image_.CellText(cell));
+    }
+  }
   startup();
+  if (!shownSetup.empty()) {
+    for (int cell = bytemap::kFirstUpperCell; cell < SetupImage::kCellCount; ++cell) {
+      image_.SetCellText(cell, shownSetup[static_cast<std::size_t>(cell - bytemap::kFirstUpperCell)]);
+    }
+    Transfer().DecodeCells();
+  }
   ui_.SetBusy(false);
 }
 

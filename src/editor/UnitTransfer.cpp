@@ -45,6 +45,14 @@ void UnitTransfer::READ_SETUP_DATA_Click() {
   lastReadDecoded_ = RunDecode() == RunEnd::Decoded;
 }
 
+bool UnitTransfer::DecodeCells() {
+  MainWindowState& state = window_.State();
+  state.LOADER_OLD_SETUP = 1;
+  READ_SETUP_DATA_Click();
+  state.LOADER_OLD_SETUP = 0;
+  return lastReadDecoded_;
+}
+
 UnitTransfer::RunEnd UnitTransfer::RunDecode() {
   window_.Specials().TrimPowerSwitchList();
   MarkUnitInformationFields(window_);

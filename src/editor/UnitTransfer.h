@@ -22,6 +22,10 @@ class UnitTransfer {
   // LOADER_OLD_SETUP = 1 takes the cells as they stand, identifies the
   // image and sets every control from it.
   void READ_SETUP_DATA_Click();
+  // The same with LOADER_OLD_SETUP = 1: the cells as they stand, as a
+  // loaded setup is decoded, and no unit is read. True when every control
+  // was set from them.
+  bool DecodeCells();
   // Whether the last read ended with every control set from the image.
   bool LastReadDecoded() const { return lastReadDecoded_; }
   // Where every unit read is kept; without a folder nothing is kept.

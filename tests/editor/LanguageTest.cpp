@@ -5,11 +5,14 @@
 #include <set>
 
 #include "core/Clock.h"
+#include "device/DefaultImages.h"
 #include "editor/ControlText.h"
 #include "editor/LanguageTable.h"
 #include "editor/MainWindow.h"
 #include "editor/ModelDump.h"
+#include "editor/PairEditing.h"
 #include "editor/ScriptedUserInterface.h"
+#include "editor/UnitTransfer.h"
 #include "TempFolder.h"
 
 namespace k9r {
@@ -214,6 +217,39 @@ TEST_F(LanguageTest, LanguageCommandSwitchesToChineseAndBack) {
   window_.Menu("mnulanguage").Click();
   EXPECT_EQ(Text("mnuload"), "Load");
   EXPECT_EQ(Text("USER_FRAME"), "USER");
+}
+
+// A technician who switches language halfway through a setup keeps it: the
+// window shows the same setup, changes included, in the new language. A
+// window with no setup on screen starts afresh as before.
+TEST_F(LanguageTest, ASetupOnScreenComesBackInTheNewLanguage) {
+  window_.startup();
+  const std::string image = DefaultRepairImage("C5");
+  for (int cell = 128; cell < 256; ++cell) {
+    window_.Image().SetCellText(cell, image.substr(static_cast<std::size_t>(2 * (cell - 128)), 2));
+  }
+  ASSERT_TRUE(window_.Transfer().DecodeCells());
+  window_.Controls().Get<Choice>("TRANSMIT_MODE").Select(1);
+  window_.Pairs().FUNC_MODE_SELECT(0).Click();
+  window_.Controls().Get<Button>("MODE3_BOX").Click();
+  std::vector<std::string> cells;
+  for (int cell = 0; cell < 256; ++cell) cells.push_back(window_.Image().CellText(cell));
+  const int powerOnMode = window_.Controls().Get<Choice>("POWER_ON_MODE").Index();
+
+  ui_.QueueAnswer({Kind::File, ShippedLanguageFile("CHT.ini").string()});
+  window_.Menu("mnulanguage").Click();
+  EXPECT_EQ(Text("mnuload"), "\u958b\u555f");
+  for (int cell = 0; cell < 256; ++cell) EXPECT_EQ(window_.Image().CellText(cell), cells[static_cast<std::size_t>(cell)]) << cell;
+  EXPECT_EQ(window_.Controls().Get<Choice>("TRANSMIT_MODE").Index(), 1);
+  EXPECT_EQ(window_.Controls().Get<Choice>("POWER_ON_MODE").Index(), powerOnMode);
+  EXPECT_EQ(Text("MODELTYPE_NO(0)"), window_.Controls().Get<Choice>("MODELTYPE_NO(0)").Items().at(2)) << "Mode 3";
+
+  MainWindow fresh{ui_, clock_};
+  fresh.SetSettings(ProgramSettings({program_, program_}));
+  fresh.startup();
+  ui_.QueueAnswer({Kind::File, ShippedLanguageFile("ENG.ini").string()});
+  fresh.Menu("mnulanguage").Click();
+  EXPECT_EQ(ControlText(fresh.Controls(), "MODELTYPE_NO(0)"), "") << "no setup to keep";
 }
 
 TEST_F(LanguageTest, LanguageChosenWhereSettingsCannotBeWrittenStillApplies) {
