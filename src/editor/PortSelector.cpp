@@ -48,6 +48,11 @@ void PortSelector::AddPorts(const std::vector<std::string>& names) {
 }
 
 void PortSelector::ShowPortForThisRun(const std::string& name) {
+  portForThisRun_ = name;
+  ShowPort(name);
+}
+
+void PortSelector::ShowPort(const std::string& name) {
   AddPorts({name});
   const std::string device = DeviceForPortName(name);
   const auto& items = COM_PORT_SETUP().Items();
@@ -57,10 +62,14 @@ void PortSelector::ShowPortForThisRun(const std::string& name) {
 }
 
 void PortSelector::ShowSavedPort(const PortSetting& setting) {
+  if (!portForThisRun_.empty()) {
+    ShowPort(portForThisRun_);
+    return;
+  }
   Choice& list = COM_PORT_SETUP();
   SelectWithoutRemembering(0);  // "COM1"
   if (!setting.devicePath.empty()) {
-    ShowPortForThisRun(setting.devicePath);
+    ShowPort(setting.devicePath);
     return;
   }
   // A number beyond the list still goes to the link, while the list keeps
@@ -81,6 +90,7 @@ void PortSelector::COM_PORT_SETUP_Click() {
   const int number = COM_PORT_SETUP().Index() + 1;
   link.zzz = number;
   if (!rememberChoice_ || number < 1) return;
+  portForThisRun_.clear();
   // A COM port is remembered by its number, any other port by its path.
   if (number <= kComPortCount) {
     window_.Settings().WritePort(number);

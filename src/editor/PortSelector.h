@@ -35,19 +35,23 @@ class PortSelector {
   // their device paths are there already).
   void AddPorts(const std::vector<std::string>& names);
   // Shows a port chosen for this run only (on the command line, or the demo
-  // unit's terminal): the link uses it, but it is not remembered as the
-  // user's port for the next start. Adds a device path the list lacks.
+  // unit's terminal): the link uses it for the rest of the run, also after
+  // the Language command has run start-up again, but it is not remembered
+  // as the user's port for the next start. Adds a device path the list lacks.
   void ShowPortForThisRun(const std::string& name);
 
  private:
   // Start-up shows the port of setupCOM.txt and hands its number to the
   // link; showing it is no new choice, so nothing is written back.
   void ShowSavedPort(const PortSetting& setting);
+  // Shows the port of this name or device path, adding it when the list lacks it.
+  void ShowPort(const std::string& name);
   void SelectWithoutRemembering(int index);
   void COM_PORT_SETUP_Click();
 
   MainWindow& window_;
   bool rememberChoice_ = true;
+  std::string portForThisRun_;  // until the user chooses one in the list
 };
 
 }  // namespace k9r

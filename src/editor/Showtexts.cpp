@@ -1,6 +1,8 @@
 // Applying a language file to the window, and the Language command that
 // chooses one. A control the table names that this window does not have is
 // passed over, as every failing step of start-up is.
+#include <filesystem>
+
 #include "core/ByteMap.h"
 #include "editor/LanguageTable.h"
 #include "editor/MainWindow.h"
@@ -66,7 +68,11 @@ void MainWindow::showtexts() {
 }
 
 void MainWindow::ChooseLanguage() {
-  const auto chosen = ui_.OpenFileDialog({"", "ini (*.ini);;AllFile (*)", ""});
+  // The dialog opens where the language files are: beside the one in use,
+  // else beside the program, where the shipped ones lie.
+  const std::filesystem::path current = state_.LANGUAGE_file_path;
+  const std::filesystem::path folder = current.empty() ? settings_.ProgramDir() : current.parent_path();
+  const auto chosen = ui_.OpenFileDialog({"", "ini (*.ini);;AllFile (*)", folder.string()});
   if (!chosen || chosen->empty()) {
     ui_.SetBusy(false);
     return;

@@ -76,6 +76,22 @@ TEST_F(PortSelectorTest, APortForThisRunIsNotRemembered) {
   EXPECT_EQ(SavedLine(), "2\r\n");
 }
 
+// The Language command runs start-up again: the demo unit's terminal or the
+// port of the command line must stay the link's port, until the user picks
+// another one.
+TEST_F(PortSelectorTest, APortForThisRunOutlastsAnotherStartup) {
+  List().SelectText("COM2");
+  window.Ports().ShowPortForThisRun("/dev/pts/7");
+  const int runPort = window.Rw().zzz;
+  window.startup();
+  EXPECT_EQ(List().Text(), "/dev/pts/7");
+  EXPECT_EQ(window.Rw().zzz, runPort);
+  List().SelectText("COM3");
+  window.startup();
+  EXPECT_EQ(List().Text(), "COM3");
+  EXPECT_EQ(window.Rw().zzz, 3);
+}
+
 TEST_F(PortSelectorTest, AChoiceClosesTheOpenPortAndTheNextReadUsesTheNewOne) {
   port->Open("/dev/ttyS0", LineSettings{});
   List().SelectText("COM3");
