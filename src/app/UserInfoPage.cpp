@@ -18,25 +18,25 @@ constexpr int kRemarkLines = 6;
 
 // Every widget gets its parent when it is made: a binding shows the widget
 // at once, and a widget shown without a parent would be a window of its own.
-QWidget* FieldWidget(MainWindow& model, const ContactFieldSpec& spec, QWidget* parent) {
-  TextField& field = model.Controls().Get<TextField>(spec.name);
-  if (spec.multiLine) {
+QWidget* FieldWidget(MainWindow& model, const ContactFieldSpec& entry, QWidget* parent) {
+  TextField& field = model.Controls().Get<TextField>(entry.name);
+  if (entry.multiLine) {
     auto* edit = new QPlainTextEdit(parent);
     BindTextEdit(edit, field);
     edit->setTabChangesFocus(true);
-    const int lines = spec.enterMovesOn ? kAddressLines : kRemarkLines;
+    const int lines = entry.enterMovesOn ? kAddressLines : kRemarkLines;
     edit->setFixedHeight(edit->fontMetrics().lineSpacing() * lines + 12);
     return edit;
   }
   auto* edit = new QLineEdit(parent);
   BindTextField(edit, field);
-  if (spec.maxLength > 0) edit->setFixedWidth(kShortFieldWidth);
+  if (entry.maxLength > 0) edit->setFixedWidth(kShortFieldWidth);
   return edit;
 }
 
-QLabel* LabelWidget(MainWindow& model, const ContactFieldSpec& spec, QWidget* parent) {
+QLabel* LabelWidget(MainWindow& model, const ContactFieldSpec& entry, QWidget* parent) {
   auto* label = new QLabel(parent);
-  BindLabel(label, model.Controls().Get<Label>(spec.label));
+  BindLabel(label, model.Controls().Get<Label>(entry.label));
   return label;
 }
 
@@ -62,17 +62,17 @@ QGroupBox* FrameWidget(MainWindow& model, std::string_view frameName, QWidget* p
   int row = 0;
   const auto& fields = kContactFields;
   for (std::size_t i = 0; i < std::size(fields); ++i) {
-    const ContactFieldSpec& spec = fields[i];
-    if (spec.frame != frameName) continue;
-    if (spec.name == "DISTRIBUTOR_FRQ1") {
-      grid->addWidget(LabelWidget(model, spec, frame), row, 0);
-      grid->addWidget(FrequencyRow(model, spec, fields[i + 1], frame), row++, 1);
+    const ContactFieldSpec& entry = fields[i];
+    if (entry.frame != frameName) continue;
+    if (entry.name == "DISTRIBUTOR_FRQ1") {
+      grid->addWidget(LabelWidget(model, entry, frame), row, 0);
+      grid->addWidget(FrequencyRow(model, entry, fields[i + 1], frame), row++, 1);
       ++i;
       continue;
     }
-    QWidget* field = FieldWidget(model, spec, frame);
-    grid->addWidget(LabelWidget(model, spec, frame), row, 0, spec.multiLine ? Qt::AlignTop : Qt::Alignment());
-    grid->addWidget(field, row++, 1, spec.maxLength > 0 ? Qt::AlignLeft : Qt::Alignment());
+    QWidget* field = FieldWidget(model, entry, frame);
+    grid->addWidget(LabelWidget(model, entry, frame), row, 0, entry.multiLine ? Qt::AlignTop : Qt::Alignment());
+    grid->addWidget(field, row++, 1, entry.maxLength > 0 ? Qt::AlignLeft : Qt::Alignment());
   }
   grid->setRowStretch(row, 1);
   grid->setColumnStretch(1, 1);
@@ -91,8 +91,8 @@ QWidget* BuildUserInfoPage(MainWindow& model, QWidget* parent) {
 
   // The focus moves in the order of the fields, as Enter does.
   QWidget* previous = nullptr;
-  for (const ContactFieldSpec& spec : kContactFields) {
-    auto* widget = page->findChild<QWidget*>(QString::fromUtf8(spec.name.data(), static_cast<int>(spec.name.size())));
+  for (const ContactFieldSpec& entry : kContactFields) {
+    auto* widget = page->findChild<QWidget*>(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())));
     if (previous && widget) QWidget::setTabOrder(previous, widget);
     previous = widget;
   }

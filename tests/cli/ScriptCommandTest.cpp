@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "../support/RunK9r.h"
+#include "SetupDumps.h"
 
 namespace {
 
@@ -98,8 +98,7 @@ TEST(ScriptCommandTest, SavesAndLoadsSetupFilesWithoutDialogs) {
 
 // A technician reads a unit, changes lists, modes and contact fields, saves,
 // and loads the setup in a later run: the window shows everything as it was,
-// the mode panel of a pair included. What is not part of a setup stays out of
-// the comparison: the port of the read and the cells 1000-107F.
+// the mode panel of a pair included.
 TEST(ScriptCommandTest, AnEditedSetupSavedByTheWindowLoadsBackAsItWas) {
   const std::string folder = ::testing::TempDir() + "k9r-script-round-trip-" + std::to_string(::getpid());
   std::filesystem::remove_all(folder);
@@ -135,16 +134,8 @@ save ")" + setup + "\"\n" + openPanel);
   EXPECT_EQ(before["controls"]["DISTRIBUTOR_REMARK"]["text"], "first\nb");
   EXPECT_EQ(after["controls"]["DISTRIBUTOR_REMARK"]["text"], "first\nb\n") << "a remark comes back with its line end";
   EXPECT_EQ(after["controls"]["POWER_ON_MODE"]["text"], "Inching / Acceleration");
-  for (auto* dump : {&before, &after}) {
-    for (const char* name : {"COM_PORT_SETUP", "DISTRIBUTOR_REMARK"}) (*dump)["controls"].erase(name);
-    for (int cell = 0; cell < 128; ++cell) (*dump)["controls"].erase("SETUP_DATA_TXTBOX(" + std::to_string(cell) + ")");
-  }
-  EXPECT_EQ(after["controls"], before["controls"]);
-  for (int address = 0x1080; address <= 0x10FF; ++address) {
-    char key[5];
-    std::snprintf(key, sizeof key, "%04X", address);
-    EXPECT_EQ(after["cells"][key], before["cells"][key]) << key;
-  }
+  for (auto* dump : {&before, &after}) (*dump)["controls"].erase("DISTRIBUTOR_REMARK");
+  k9r::testing::ExpectSameSetupShown(after, before);
 }
 
 TEST(ScriptCommandTest, SettingsFolderAndCodePageOptions) {

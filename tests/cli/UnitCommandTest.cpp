@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "../support/RunK9r.h"
+#include "SetupDumps.h"
 
 namespace {
 
@@ -116,16 +116,7 @@ TEST_F(UnitCommandTest, ASavedReadDecodesToTheSameWindow) {
   EXPECT_EQ(fromRead["messages"].back()["text"], "Saving is completed, to continue the program ..");
   EXPECT_EQ(fromFile["messages"].size(), 1u);
   EXPECT_EQ(fromFile["messages"][0]["text"], "Reading is successfully..");
-  for (auto* dump : {&fromRead, &fromFile}) {
-    (*dump)["controls"].erase("COM_PORT_SETUP");
-    for (int cell = 0; cell < 128; ++cell) (*dump)["controls"].erase("SETUP_DATA_TXTBOX(" + std::to_string(cell) + ")");
-  }
-  EXPECT_EQ(fromFile["controls"], fromRead["controls"]);
-  for (int address = 0x1080; address <= 0x10FF; ++address) {
-    char key[5];
-    std::snprintf(key, sizeof key, "%04X", address);
-    EXPECT_EQ(fromFile["cells"][key], fromRead["cells"][key]) << key;
-  }
+  k9r::testing::ExpectSameSetupShown(fromFile, fromRead);
 }
 
 TEST_F(UnitCommandTest, AReadThatFailsSavesNothingAndADecodeOfNoFileSaysSo) {
