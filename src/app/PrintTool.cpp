@@ -47,9 +47,9 @@ std::optional<PrintOptions> ParseOptions(int argc, char** argv) {
     } else if (argument == "--file" && hasValue) {
       options.source.setupFile = argv[++i];
     } else if (argument == "--port" && hasValue) {
-      options.source.port = argv[++i];
+      options.source.unit.port = argv[++i];
     } else if (argument == "--demo") {
-      options.source.demo = true;
+      options.source.unit.demo = true;
     } else if (options.settings.Take(argc, argv, i)) {
     } else if (argument == "--script" && hasValue) {
       options.scriptPath = argv[++i];

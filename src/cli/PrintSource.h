@@ -3,6 +3,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "cli/UnitConnection.h"
+
 namespace k9r {
 
 class ScriptRunner;
@@ -12,11 +14,10 @@ class ScriptRunner;
 // All empty: the window as it starts.
 struct PrintSource {
   std::string setupFile;
-  std::string port;
-  bool demo = false;
+  UnitChoice unit;
 
   // More than one of them makes no sense.
-  int Count() const { return !setupFile.empty() + !port.empty() + demo; }
+  int Count() const { return !setupFile.empty() + !unit.port.empty() + unit.demo; }
 };
 
 // False, with the window's messages on err, when the setup or the unit

@@ -119,7 +119,7 @@ void ScriptRunner::RunLine(const std::vector<ScriptToken>& tokens, std::ostream&
     }
   } else if (action == "port") {
     ExpectCount(tokens, 2, "port NAME");
-    UsePort(tokens[1].text);
+    UsePort(tokens[1].text, LoadProductData(DefaultDataFileSearch()));
   } else if (action == "demo") {
     DemoAction(tokens);
   } else if (action == "decode") {
@@ -201,10 +201,10 @@ void ScriptRunner::TypeIntoCell(const std::string& address, const std::string& t
   cell.Type(text);
 }
 
-void ScriptRunner::UsePort(const std::string& name) {
+void ScriptRunner::UsePort(const std::string& name, ProductData productData) {
   if (name.empty()) throw ScriptError("usage: port NAME (COMn or a device path)");
   clock_.UseRealTime(true);
-  window_.AttachSerialPort(realPort_, LoadProductData(DefaultDataFileSearch()));
+  window_.AttachSerialPort(realPort_, std::move(productData));
   window_.Transfer().SetBackupFolder(UnitBackupFolder());  // a real unit's reads are kept as the window keeps them
   window_.Ports().ShowPortForThisRun(name);
   clock_.Virtual().OnPump({});  // the demo unit's port listens no more

@@ -28,9 +28,10 @@ class ScriptRunner {
   ScriptedUserInterface& Ui() { return ui_; }
 
   // From now on the device link works on the serial port NAME in real time
-  // (the action port), or on a demo unit with this memory on virtual time
+  // (the action port, with the product data files found where the program
+  // looks for them), or on a demo unit with this memory on virtual time
   // (the action demo).
-  void UsePort(const std::string& name);
+  void UsePort(const std::string& name, ProductData productData);
   void UseDemoUnit(const sim::UnitMemory& memory);
   // The demo unit in use; nullptr while the link works on a port.
   const sim::InProcessDemoUnit* DemoUnit() const { return demoUnit_.get(); }

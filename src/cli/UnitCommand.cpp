@@ -1,23 +1,19 @@
 #include "cli/UnitCommand.h"
 
 #include <fstream>
-#include <iostream>
 #include <map>
-#include <memory>
 
 #include "cli/ImageFile.h"
+#include "cli/ScriptRunner.h"
 #include "cli/SettingsOptions.h"
+#include "cli/UnitConnection.h"
 #include "cli/UnitReport.h"
 #include "core/ByteMap.h"
-#include "device/PortNames.h"
 #include "device/RW.h"
-#include "device/TermiosSerialPort.h"
 #include "editor/MainWindow.h"
-#include "editor/PortSelector.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/ScriptedUserInterface.h"
 #include "editor/UnitTransfer.h"
-#include "sim/DemoUnit.h"
 
 namespace k9r {
 
@@ -39,10 +35,10 @@ constexpr const char* kUsage =
 
 struct UnitArguments {
   bool write = false;
-  bool demo = false;
   bool json = false;
   bool yes = false;
   std::map<std::string, std::string> values;
+  UnitChoice unit;
   SettingsOptions settings;
 };
 
@@ -51,14 +47,19 @@ bool ParseUnitArguments(int argc, char** argv, UnitArguments& arguments, std::os
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--demo") {
-      arguments.demo = true;
+      arguments.unit.demo = true;
     } else if (option == "--json" && !arguments.write) {
       arguments.json = true;
     } else if (option == "--yes" && arguments.write) {
       arguments.yes = true;
     } else if (arguments.settings.Take(argc, argv, i)) {
-    } else if ((option == "--port" || option == "--passwords" || option == "--patch" ||
-                (arguments.write ? option == "--image" || option == "--model-type" : option == "--save")) &&
+    } else if (option == "--port" && i + 1 < argc) {
+      arguments.unit.port = argv[++i];
+    } else if (option == "--passwords" && i + 1 < argc) {
+      arguments.unit.productFiles.passwordsFile = argv[++i];
+    } else if (option == "--patch" && i + 1 < argc) {
+      arguments.unit.productFiles.patchFile = argv[++i];
+    } else if ((arguments.write ? option == "--image" || option == "--model-type" : option == "--save") &&
                i + 1 < argc) {
       arguments.values[option] = argv[++i];
     } else {
@@ -66,7 +67,7 @@ bool ParseUnitArguments(int argc, char** argv, UnitArguments& arguments, std::os
       return false;
     }
   }
-  if (arguments.demo == (arguments.values.count("--port") == 1)) {
+  if (arguments.unit.demo == !arguments.unit.port.empty()) {
     err << "k9r " << argv[1] << ": give either --port PORT or --demo\n";
     return false;
   }
@@ -122,35 +123,11 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
   auto settings = arguments.settings.MakeSettings(err);
   if (!settings) return 2;
 
-  ScriptedUserInterface ui;
-  VirtualClock virtualClock;
-  SteadyClock steadyClock;
-  MainWindow window(ui, arguments.demo ? static_cast<Clock&>(virtualClock) : steadyClock);
+  ScriptRunner runner;
+  MainWindow& window = runner.Window();
   window.SetSettings(std::move(*settings));
   window.startup();
-
-  TermiosSerialPort port;
-  std::unique_ptr<sim::InProcessDemoUnit> demoUnit;
-  const std::string demoMemoryFile = sim::DemoMemoryFile();
-  if (arguments.demo) {
-    std::string error;
-    const auto memory = sim::LoadDemoMemory(demoMemoryFile, error);
-    if (!memory) {
-      err << "k9r: the demo unit's memory is not usable: " << error << "\n";
-      return 1;
-    }
-    demoUnit = std::make_unique<sim::InProcessDemoUnit>(virtualClock, *memory);
-    window.AttachSerialPort(demoUnit->Port(), sim::DemoProductData());
-    window.Transfer().SetBackupFolder(sim::DemoBackupFolder());
-    window.Ports().ShowPortForThisRun(sim::InProcessDemoUnit::kPortName);
-  } else {
-    DataFileSearch search = DefaultDataFileSearch();
-    search.passwordsFile = arguments.values["--passwords"];
-    search.patchFile = arguments.values["--patch"];
-    window.AttachSerialPort(port, LoadProductData(search));
-    window.Transfer().SetBackupFolder(UnitBackupFolder());
-    window.Ports().ShowPortForThisRun(arguments.values["--port"]);
-  }
+  if (!ConnectUnit(runner, arguments.unit, err)) return 1;
 
   bool succeeded = false;
   if (arguments.write) {
@@ -160,7 +137,8 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     const std::string modelType = arguments.values["--model-type"];
     window.Controls().Get<TextField>("RC_MODETYPES").SetText(modelType == "K9R-16A/B" ? " K9R-16A/B" : " K9R");
     const bool confirmed = arguments.yes || ConfirmOnTerminal(in, err);
-    ui.QueueAnswer({confirmed ? ScriptedUserInterface::Answer::Kind::Yes : ScriptedUserInterface::Answer::Kind::No, ""});
+    runner.Ui().QueueAnswer(
+        {confirmed ? ScriptedUserInterface::Answer::Kind::Yes : ScriptedUserInterface::Answer::Kind::No, ""});
     window.Transfer().WRITE_SETUP_DATA_Click();
     const RW& link = window.Rw();
     succeeded = link.WRITEDATA_ERROR == 0 && link.Text4 == "Segment B WRITE DATA OK";
@@ -169,16 +147,12 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     succeeded = window.Transfer().LastReadDecoded();
     if (arguments.values.count("--save")) succeeded = SaveRead(window, arguments.values["--save"], err) && succeeded;
   }
-  window.Rw().MSComm1().Close();
+  DisconnectUnit(runner, arguments.unit, err);
 
-  if (demoUnit) {
-    std::string error;
-    if (!sim::SaveDemoMemory(demoUnit->Engine().Memory(), demoMemoryFile, error)) err << "k9r: demo unit: " << error << "\n";
-  }
   if (arguments.write) {
-    PrintMessages(out, ui);
+    PrintMessages(out, runner.Ui());
   } else {
-    PrintUnitReport(out, window, ui, window.Transfer().LastReadDecoded(), arguments.json);
+    PrintUnitReport(out, window, runner.Ui(), window.Transfer().LastReadDecoded(), arguments.json);
   }
   return succeeded ? 0 : 1;
 }

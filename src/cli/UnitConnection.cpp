@@ -1,0 +1,37 @@
+#include "cli/UnitConnection.h"
+
+#include <ostream>
+
+#include "cli/ScriptRunner.h"
+#include "device/RW.h"
+#include "editor/UnitTransfer.h"
+#include "sim/DemoUnit.h"
+
+namespace k9r {
+
+bool ConnectUnit(ScriptRunner& runner, const UnitChoice& unit, std::ostream& err) {
+  if (!unit.demo) {
+    runner.UsePort(unit.port, LoadProductData(unit.productFiles));
+    return true;
+  }
+  std::string error;
+  const auto memory = sim::LoadDemoMemory(sim::DemoMemoryFile(), error);
+  if (!memory) {
+    err << "k9r: the demo unit's memory is not usable: " << error << "\n";
+    return false;
+  }
+  runner.UseDemoUnit(*memory);
+  runner.Window().Transfer().SetBackupFolder(sim::DemoBackupFolder());
+  return true;
+}
+
+void DisconnectUnit(ScriptRunner& runner, const UnitChoice& unit, std::ostream& err) {
+  runner.Window().Rw().MSComm1().Close();
+  if (!unit.demo) return;
+  std::string error;
+  if (!sim::SaveDemoMemory(runner.DemoUnit()->Engine().Memory(), sim::DemoMemoryFile(), error)) {
+    err << "k9r: demo unit: " << error << "\n";
+  }
+}
+
+}  // namespace k9r
