@@ -3,8 +3,10 @@
 // before comes back whenever a read ends without a unit to show.
 #include "editor/UnitTransfer.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "core/ByteMap.h"
 #include "device/RW.h"
 #include "editor/MainWindow.h"
 #include "editor/SpecialFunctions.h"
@@ -147,9 +149,13 @@ UnitTransfer::Identified UnitTransfer::IdentifyImage(const std::optional<Model>&
   // never writes into a unit.
   if (unitRead && Link().EEPROM_1080_DATA == std::string(256, 'F')) return RepairErasedUnit(before);
   window_.ProgressBar1().SetValue(100);
-  Refuse(std::string(unitRead ? "This unit's ID code " : "The ID code ") + id +
-             " is of no known type (a known ID code begins with 24 or 00).\n"
-             "The settings were not taken into the editor, which still shows what it showed before.",
+  // Cells that hold no digits show error texts in the ID code field.
+  const bool readable = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const std::string idCode = unitRead ? "This unit's ID code" : "The ID code";
+  Refuse((readable ? idCode + " " + id + " is of no known type (a known ID code begins with 24 or 00)."
+                   : idCode + " cannot be read: its cells " + AddressText(bytemap::kIdCode) + "-" +
+                         AddressText(bytemap::kIdCode + bytemap::kIdCodeSize - 1) + " hold no valid digits.") +
+             "\nThe settings were not taken into the editor, which still shows what it showed before.",
          before);
   return Identified::Refused;
 }

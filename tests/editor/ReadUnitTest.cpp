@@ -175,5 +175,12 @@ TEST_F(EarlierSetupTest, ALoadedSetupOfNoKnownTypeIsTakenBackWhole) {
   EXPECT_EQ(ui.Records().back().text, "Reading is failed..");
 }
 
+TEST_F(EarlierSetupTest, ALoadedSetupWithoutIdDigitsSaysSoPlainly) {
+  for (int cell = 128; cell < 256; ++cell) window.Image().SetCellText(cell, "FF");
+  EXPECT_FALSE(window.Transfer().DecodeCells());
+  EXPECT_EQ(Text("SERIAL_NUMBER_TXT"), shownSerial);
+  EXPECT_TRUE(Shown("The ID code cannot be read: its cells 1080-1087 hold no valid digits."));
+}
+
 }  // namespace
 }  // namespace k9r
