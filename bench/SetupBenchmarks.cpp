@@ -1,0 +1,83 @@
+// What a technician waits for, without the wire: decoding an image into the
+// window, saving and loading a setup, and a read and a write of the demo
+// unit on virtual time (the protocol and the simulated loader, not the
+// 9600-baud line, which a real unit adds on top).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cli/ScriptRunner.h"
+#include "device/DefaultImages.h"
+#include "device/RW.h"
+#include "editor/SetupFileCommands.h"
+#include "editor/UnitTransfer.h"
+#include "sim/DemoUnit.h"
+
+namespace {
+
+using namespace k9r;
+
+void FillWithDefaultImage(MainWindow& window) {
+  const std::string& image = DefaultRepairImage("C5");
+  for (int cell = 128; cell < 256; ++cell) {
+    window.Image().SetCellText(cell, image.substr(static_cast<std::size_t>(2 * (cell - 128)), 2));
+  }
+}
+
+void BM_DecodeCellsIntoTheWindow(benchmark::State& state) {
+  ScriptRunner runner;
+  runner.Window().startup();
+  for (auto _ : state) {
+    FillWithDefaultImage(runner.Window());
+    if (!runner.Window().Transfer().DecodeCells()) state.SkipWithError("the image did not decode");
+  }
+}
+BENCHMARK(BM_DecodeCellsIntoTheWindow)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAndLoadASetup(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("k9r-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  ScriptRunner saver;
+  saver.Window().startup();
+  FillWithDefaultImage(saver.Window());
+  saver.Window().Transfer().DecodeCells();
+  ScriptRunner loader;
+  loader.Window().startup();
+  for (auto _ : state) {
+    if (!WriteSetupFiles(saver.Window(), folder / "bench.K9S") ||
+        !LoadSetupFiles(loader.Window(), folder / "bench.K9S")) {
+      state.SkipWithError("the setup did not save and load");
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveAndLoadASetup)->Unit(benchmark::kMillisecond);
+
+void BM_ReadTheDemoUnit(benchmark::State& state) {
+  ScriptRunner runner;
+  runner.Window().startup();
+  runner.UseDemoUnit(sim::FreshDemoMemory());
+  for (auto _ : state) {
+    runner.Window().Transfer().READ_SETUP_DATA_Click();
+    if (!runner.Window().Transfer().LastReadDecoded()) state.SkipWithError("the read failed");
+  }
+}
+BENCHMARK(BM_ReadTheDemoUnit)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTheDemoUnit(benchmark::State& state) {
+  ScriptRunner runner;
+  runner.Window().startup();
+  runner.UseDemoUnit(sim::FreshDemoMemory());
+  runner.Window().Transfer().READ_SETUP_DATA_Click();
+  for (auto _ : state) {
+    runner.Ui().QueueAnswer({ScriptedUserInterface::Answer::Kind::Yes, ""});
+    runner.Window().Transfer().WRITE_SETUP_DATA_Click();
+    if (runner.Window().Rw().WRITEDATA_ERROR != 0) state.SkipWithError("the write failed");
+  }
+}
+BENCHMARK(BM_WriteTheDemoUnit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
