@@ -1,7 +1,7 @@
-// What a technician waits for, without the wire: decoding an image into the
-// window, saving and loading a setup, and a read and a write of the demo
-// unit on virtual time (the protocol and the simulated loader, not the
-// 9600-baud line, which a real unit adds on top).
+// What a technician waits for: decoding an image into the window, saving and
+// loading a setup, and a read and a write of the demo unit, on virtual time
+// (the protocol and the simulated loader alone) and over a pseudo-terminal
+// in real time at 9600 baud, as a unit on a serial port answers.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -79,5 +79,49 @@ void BM_WriteTheDemoUnit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteTheDemoUnit)->Unit(benchmark::kMillisecond);
+
+// The demo unit of the window behind a pseudo-terminal, paced at line speed.
+class LineSpeedDemo {
+ public:
+  LineSpeedDemo()
+      : memoryFile_(std::filesystem::temp_directory_path() / ("k9r-bench-unit-" + std::to_string(::getpid()))) {
+    std::string error;
+    if (!unit_.Start(memoryFile_.string(), error)) return;
+    runner_.Window().startup();
+    runner_.UsePort(unit_.TerminalPath(), sim::DemoProductData());
+    started_ = true;
+  }
+  ~LineSpeedDemo() { std::filesystem::remove(memoryFile_); }
+  bool Started() const { return started_; }
+  ScriptRunner& Runner() { return runner_; }
+
+ private:
+  std::filesystem::path memoryFile_;
+  sim::PtyDemoUnit unit_;
+  ScriptRunner runner_;
+  bool started_ = false;
+};
+
+void BM_ReadTheDemoUnitAtLineSpeed(benchmark::State& state) {
+  LineSpeedDemo demo;
+  if (!demo.Started()) state.SkipWithError("the demo unit did not start");
+  for (auto _ : state) {
+    demo.Runner().Window().Transfer().READ_SETUP_DATA_Click();
+    if (!demo.Runner().Window().Transfer().LastReadDecoded()) state.SkipWithError("the read failed");
+  }
+}
+BENCHMARK(BM_ReadTheDemoUnitAtLineSpeed)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+
+void BM_WriteTheDemoUnitAtLineSpeed(benchmark::State& state) {
+  LineSpeedDemo demo;
+  if (!demo.Started()) state.SkipWithError("the demo unit did not start");
+  demo.Runner().Window().Transfer().READ_SETUP_DATA_Click();
+  for (auto _ : state) {
+    demo.Runner().Ui().QueueAnswer({ScriptedUserInterface::Answer::Kind::Yes, ""});
+    demo.Runner().Window().Transfer().WRITE_SETUP_DATA_Click();
+    if (demo.Runner().Window().Rw().WRITEDATA_ERROR != 0) state.SkipWithError("the write failed");
+  }
+}
+BENCHMARK(BM_WriteTheDemoUnitAtLineSpeed)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 
 }  // namespace
