@@ -9,14 +9,15 @@
 #include "device/BslFrame.h"
 #include "device/PortNames.h"
 #include "device/RW.h"
+#include "device/RWConstants.h"
 
 namespace k9r {
 
 namespace {
 
+using rw::kStatusTitle;
+using rw::kLoadPcFrame;
 constexpr std::size_t kInputLen = 1024;
-constexpr const char* kStatusTitle = "K-9R 設定程式狀態";
-constexpr const char* kLoadPcFrame = "801A040420020000";
 
 std::string LocalTimeOfDay() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -52,6 +53,12 @@ void RW::ClosePort() { port_.Close(); }
 
 void RW::DtrOffIfOpen() {
   if (port_.IsOpen()) port_.SetDtr(false);
+}
+
+void RW::ReportNoConnection(const char* title) {
+  DtrOffIfOpen();
+  write_program_Enabled = true;
+  ShowLanguageMessage(16, "連線錯誤,請檢查連接狀態??", title, MessageIcon::Error);
 }
 
 void RW::ShowLanguageMessage(int number, const std::string& text, const std::string& title, MessageIcon icon) {

@@ -6,14 +6,15 @@
 #include "core/SetupImage.h"
 #include "device/BslFrame.h"
 #include "device/RW.h"
+#include "device/RWConstants.h"
 
 namespace k9r {
 
 namespace {
 
-constexpr const char* kStatusTitle = "K-9R 設定程式狀態";
+using rw::kStatusTitle;
+using rw::kSettingsAddress;
 constexpr const char* kPasswordHeader = "80102424E0FF2000";
-constexpr int kSettingsAddress = 0x1080;
 constexpr int kUnitInfoAddress = 0xFFD0;
 
 std::string PasswordFrame(const LoaderPassword& password) {
@@ -60,6 +61,24 @@ void RW::NotePasswordResult(int entry) {
   }
 }
 
+bool RW::SendPasswords(bool discardFirst, int& mode) {
+  received_text_.clear();
+  READ_WRITE(incoming_text);
+  NotePasswordResult(0);
+  if (received_text_ == "90") {
+    mode = 0;
+  } else if (const int found = PasswordSearch(discardFirst); found >= 0) {
+    mode = found;
+  }
+  if (received_text_.rfind("90", 0) == 0) {
+    Text3 = "PASSWORD is OK";
+  } else if (received_text_ == "A0") {
+    Text3 = "PASSWORD is ERROR";
+    return false;
+  }
+  return true;
+}
+
 int RW::PasswordSearch(bool discardFirst) {
   for (int entry = 1; entry <= 5; ++entry) {
     Synchronise(200, 4, discardFirst);
@@ -90,27 +109,14 @@ void RW::READ_DATA_Click() {
   ClosePort();
   START_BSL(zzz);
   if (SYNC_CONNECT == 10) {
-    DtrOffIfOpen();
-    write_program_Enabled = true;
-    ShowLanguageMessage(16, "連線錯誤,請檢查連接狀態??", kStatusTitle, MessageIcon::Error);
+    ReportNoConnection(kStatusTitle);
     host_.SetMainProgress(0);
     ClosePort();
     host_.SetFIX430F149AACLEANERROR(0);
     return;
   }
 
-  received_text_.clear();
-  READ_WRITE(incoming_text);
-  NotePasswordResult(0);
-  if (received_text_ == "90") {
-    MODETYPE = 0;
-  } else if (const int found = PasswordSearch(true); found >= 0) {
-    MODETYPE = found;
-  }
-  if (received_text_.rfind("90", 0) == 0) {
-    Text3 = "PASSWORD is OK";
-  } else if (received_text_ == "A0") {
-    Text3 = "PASSWORD is ERROR";
+  if (!SendPasswords(true, MODETYPE)) {
     SYNC_CONNECT = 5;
     return;
   }
@@ -180,26 +186,11 @@ void RW::READ_MODELTYPE_Click() {
   ClosePort();
   START_BSL(zzz);
   if (SYNC_CONNECT == 10) {
-    DtrOffIfOpen();
-    write_program_Enabled = true;
-    ShowLanguageMessage(16, "連線錯誤,請檢查連接狀態??", kStatusTitle, MessageIcon::Error);
+    ReportNoConnection(kStatusTitle);
     return;
   }
 
-  received_text_.clear();
-  READ_WRITE(incoming_text);
-  NotePasswordResult(0);
-  if (received_text_ == "90") {
-    MODETYPE_R2 = 0;
-  } else if (const int found = PasswordSearch(false); found >= 0) {
-    MODETYPE_R2 = found;
-  }
-  if (received_text_.rfind("90", 0) == 0) {
-    Text3 = "PASSWORD is OK";
-  } else if (received_text_ == "A0") {
-    Text3 = "PASSWORD is ERROR";
-    return;
-  }
+  if (!SendPasswords(false, MODETYPE_R2)) return;
 
   START_BSL(zzz);
   incoming_text = password_frames_[MODETYPE_R2];

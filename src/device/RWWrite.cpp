@@ -8,16 +8,17 @@
 #include "device/BslFrame.h"
 #include "device/DefaultImages.h"
 #include "device/RW.h"
+#include "device/RWConstants.h"
 
 namespace k9r {
 
 namespace {
 
-constexpr const char* kStatusTitle = "K-9R 設定程式狀態";
-constexpr int kSettingsAddress = 0x1080;
+using rw::kStatusTitle;
+using rw::kSettingsAddress;
+using rw::kLoadPcFrame;
 constexpr const char* kLoaderVersionFrame = "80140404FA0F0200";
 constexpr const char* kEraseSettingsFrame = "80160404801002A5";
-constexpr const char* kLoadPcFrame = "801A040420020000";
 constexpr const char* kPatchAHeader = "8012848420028000";
 constexpr const char* kPatchBHeader = "80124646A0024200";
 constexpr std::size_t kPatchASize = 128;
@@ -140,21 +141,15 @@ void RW::WRITE_DATA_Click() {
   IN_OUT_PASWD();
   START_BSL(zzz);
   if (SYNC_CONNECT == 10) {
-    if (port_.IsOpen()) {
-      port_.SetDtr(false);
-      ClosePort();
-    }
-    write_program_Enabled = true;
-    ShowLanguageMessage(16, "連線錯誤,請檢查連接狀態??", "K9R_Message", MessageIcon::Error);
-    ClosePort();
+    DtrOffIfOpen();
+    ClosePort();  // released before the message, so the port is free while it shows
+    ReportNoConnection("K9R_Message");
     return;
   }
   if (Wstime1.empty()) Wstime1 = timeOfDay_();
   START_BSL(zzz);
   if (SYNC_CONNECT == 10) {
-    DtrOffIfOpen();
-    write_program_Enabled = true;
-    ShowLanguageMessage(16, "連線錯誤,請檢查連接狀態??", kStatusTitle, MessageIcon::Error);
+    ReportNoConnection(kStatusTitle);
     host_.SetMainProgress(0);
     ClosePort();
     return;
