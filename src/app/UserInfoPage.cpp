@@ -18,7 +18,7 @@ constexpr int kRemarkLines = 6;
 
 // Every widget gets its parent when it is made: a binding shows the widget
 // at once, and a widget shown without a parent would be a window of its own.
-QWidget* FieldWidget(MainWindow& model, const ContactFieldSpec& entry, QWidget* parent) {
+QWidget* FieldWidget(MainWindow& model, const ContactFieldEntry& entry, QWidget* parent) {
   TextField& field = model.Controls().Get<TextField>(entry.name);
   if (entry.multiLine) {
     auto* edit = new QPlainTextEdit(parent);
@@ -34,7 +34,7 @@ QWidget* FieldWidget(MainWindow& model, const ContactFieldSpec& entry, QWidget* 
   return edit;
 }
 
-QLabel* LabelWidget(MainWindow& model, const ContactFieldSpec& entry, QWidget* parent) {
+QLabel* LabelWidget(MainWindow& model, const ContactFieldEntry& entry, QWidget* parent) {
   auto* label = new QLabel(parent);
   BindLabel(label, model.Controls().Get<Label>(entry.label));
   return label;
@@ -42,7 +42,7 @@ QLabel* LabelWidget(MainWindow& model, const ContactFieldSpec& entry, QWidget* p
 
 // The frequency is typed as its integer part, "." and its fraction, so the
 // two parts, the point and the unit share one row.
-QWidget* FrequencyRow(MainWindow& model, const ContactFieldSpec& integerPart, const ContactFieldSpec& fraction,
+QWidget* FrequencyRow(MainWindow& model, const ContactFieldEntry& integerPart, const ContactFieldEntry& fraction,
                       QWidget* parent) {
   auto* row = new QWidget(parent);
   auto* layout = new QHBoxLayout(row);
@@ -62,7 +62,7 @@ QGroupBox* FrameWidget(MainWindow& model, std::string_view frameName, QWidget* p
   int row = 0;
   const auto& fields = kContactFields;
   for (std::size_t i = 0; i < std::size(fields); ++i) {
-    const ContactFieldSpec& entry = fields[i];
+    const ContactFieldEntry& entry = fields[i];
     if (entry.frame != frameName) continue;
     if (entry.name == "DISTRIBUTOR_FRQ1") {
       grid->addWidget(LabelWidget(model, entry, frame), row, 0);
@@ -91,7 +91,7 @@ QWidget* BuildUserInfoPage(MainWindow& model, QWidget* parent) {
 
   // The focus moves in the order of the fields, as Enter does.
   QWidget* previous = nullptr;
-  for (const ContactFieldSpec& entry : kContactFields) {
+  for (const ContactFieldEntry& entry : kContactFields) {
     auto* widget = page->findChild<QWidget*>(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())));
     if (previous && widget) QWidget::setTabOrder(previous, widget);
     previous = widget;

@@ -7,7 +7,7 @@ namespace k9r {
 class MainWindow;
 
 // One contact field of the "User-Infomation" tab, with its label.
-struct ContactFieldSpec {
+struct ContactFieldEntry {
   std::string_view name;
   std::string_view frame;
   std::string_view label;
@@ -22,7 +22,7 @@ inline constexpr std::string_view kDistributorFrame = "DISTRIBUTOR_FRAME";
 inline constexpr std::string_view kUserFrame = "USER_FRAME";
 
 // In tab order: the distributor's fields, then the user's.
-inline constexpr ContactFieldSpec kContactFields[] = {
+inline constexpr ContactFieldEntry kContactFields[] = {
     {"DISTRIBUTOR_COMPANY_NAME", kDistributorFrame, "Label2", "Company    :", 0, false, true},
     {"DISTRIBUTOR_ADDRESS", kDistributorFrame, "Label4", "Address      :", 0, true, true},
     {"DISTRIBUTOR_TELEPHONE", kDistributorFrame, "Label5", "Telephone   :", 0, false, true},

@@ -130,7 +130,7 @@ TEST_F(FunctionTabTest, SpecFuncTabShowsItsSettingsOnceOpened) {
   EXPECT_EQ(Widget<QComboBox>("R6_DELAYTIME")->currentText(), "05");
   QTest::keyClick(Widget<QComboBox>("LOWER_BATTERY"), Qt::Key_Down);
   EXPECT_EQ(model_.Controls().Get<Choice>("LOWER_BATTERY").Text(), "Continuous");
-  SaveScreenshot("spec-func-tab");
+  SaveScreenshot("special-functions-tab");
 }
 
 TEST(QtUserInterfaceTest, SentTabMovesTheFocusOn) {

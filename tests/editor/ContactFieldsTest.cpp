@@ -19,13 +19,13 @@ class ContactFieldsTest : public ::testing::Test {
 
 TEST_F(ContactFieldsTest, EnterMovesToTheNextFieldInTabOrderWithoutTyping) {
   for (std::size_t i = 0; i + 1 < std::size(kContactFields); ++i) {
-    const ContactFieldSpec& spec = kContactFields[i];
-    if (!spec.enterMovesOn) continue;
-    TextField& field = Field(spec.name);
+    const ContactFieldEntry& entry = kContactFields[i];
+    if (!entry.enterMovesOn) continue;
+    TextField& field = Field(entry.name);
     field.Type("x");
-    EXPECT_EQ(field.PressKey(TextField::kEnterKey), 0) << spec.name;
-    EXPECT_EQ(field.Text(), "x") << spec.name << ": no line break, not even in an address";
-    EXPECT_EQ(window_.FocusedControl(), kContactFields[i + 1].name) << spec.name;
+    EXPECT_EQ(field.PressKey(TextField::kEnterKey), 0) << entry.name;
+    EXPECT_EQ(field.Text(), "x") << entry.name << ": no line break, not even in an address";
+    EXPECT_EQ(window_.FocusedControl(), kContactFields[i + 1].name) << entry.name;
   }
   Field("USER_TELEPHONE").PressKey(TextField::kEnterKey);
   EXPECT_EQ(window_.FocusedControl(), "USER_FAX");
