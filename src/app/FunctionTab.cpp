@@ -101,11 +101,7 @@ QWidget* UnitInformationGroup(MainWindow& model) {
 }  // namespace
 
 void BuildFunctionTab(QWidget* page, MainWindow& model, QWidget* commandFrame) {
-  // The window packs all of this into 800x600; a slightly smaller font
-  // keeps it readable there.
-  QFont compact = page->font();
-  compact.setPointSizeF(compact.pointSizeF() * 0.85);
-  page->setFont(compact);
+  const QFont compact = UseCompactFont(page);
 
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(2, 4, 2, 2);

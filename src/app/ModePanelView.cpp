@@ -97,9 +97,7 @@ QWidget* BuildModePanel(MainWindow& model, QWidget* host) {
   panel->setFrameShadow(QFrame::Raised);
   // The panel hides what lies under it.
   panel->setAutoFillBackground(true);
-  QFont compact = panel->font();
-  compact.setPointSizeF(compact.pointSizeF() * 0.85);
-  panel->setFont(compact);
+  UseCompactFont(panel);
 
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(6, 6, 6, 6);

@@ -84,6 +84,13 @@ QWidget* ContainerWidget(MainWindow& model, std::string_view name) {
 
 QLabel* LayoutText(const QString& text) { return new QLabel(text); }
 
+QFont UseCompactFont(QWidget* widget) {
+  QFont compact = widget->font();
+  compact.setPointSizeF(compact.pointSizeF() * 0.85);
+  widget->setFont(compact);
+  return compact;
+}
+
 QHBoxLayout* TightRow(QWidget* owner) {
   auto* row = new QHBoxLayout(owner);
   row->setContentsMargins(0, 0, 0, 0);

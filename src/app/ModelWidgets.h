@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,8 +26,12 @@ QGroupBox* GroupWidget(MainWindow& model, std::string_view name);
 // A frame without a caption: the model shows and hides what it holds.
 QWidget* ContainerWidget(MainWindow& model, std::string_view name);
 
+// The window packs everything into 800x600: its tabs and the mode panel use
+// a slightly smaller font, which stays readable there. Returns that font.
+QFont UseCompactFont(QWidget* widget);
+
 // Text of the layout itself, bound to nothing: names that no language line
-// gives (column headings, the SPEC-FUNC tab's key names).
+// gives (the SPEC-FUNC tab's key names).
 QLabel* LayoutText(const QString& text);
 
 // A row of small widgets without margins.

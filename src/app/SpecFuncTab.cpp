@@ -36,10 +36,7 @@ QWidget* KeyDelays(MainWindow& model) {
 }  // namespace
 
 void BuildSpecFuncTab(QWidget* page, MainWindow& model) {
-  // The same compact font as the function tab.
-  QFont compact = page->font();
-  compact.setPointSizeF(compact.pointSizeF() * 0.85);
-  page->setFont(compact);
+  UseCompactFont(page);
   auto* pageLayout = new QVBoxLayout(page);
   QGroupBox* frame = GroupWidget(model, "SPEC_FUNC");
   pageLayout->addWidget(frame);
