@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "app/Bindings.h"
+#include "app/DebugFunctionsTab.h"
 #include "app/FunctionTab.h"
 #include "app/MemoryGrid.h"
 #include "app/ModePanelView.h"
 #include "app/UserInfoPage.h"
-#include "app/SpecFuncTab.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
 
@@ -168,7 +168,7 @@ void MainWindowView::BuildTabs() {
   userLayout->setContentsMargins(0, 0, 0, 0);
   userLayout->addWidget(BuildUserInfoPage(model_, TabPage(1)));
 
-  BuildSpecFuncTab(TabPage(2), model_);
+  BuildDebugFunctionsTab(TabPage(2), model_);
 
   for (int half = 0; half < 2; ++half) {
     auto* layout = new QVBoxLayout(TabPage(3 + half));

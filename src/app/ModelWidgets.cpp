@@ -6,7 +6,7 @@
 
 #include "app/Bindings.h"
 #include "editor/MainWindow.h"
-#include "editor/SpecialFunctions.h"
+#include "editor/UnitFunctions.h"
 
 namespace k9r {
 

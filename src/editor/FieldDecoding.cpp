@@ -6,9 +6,9 @@
 #include "device/RW.h"
 #include "editor/MainWindow.h"
 #include "editor/PairDecoding.h"
-#include "editor/SpecialFunctions.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
+#include "editor/UnitFunctions.h"
 #include "editor/UnitTransfer.h"
 
 namespace k9r {
@@ -49,7 +49,7 @@ std::string JoinedCellTexts(const SetupImage& image, int firstAddress, int count
 bool UnitTransfer::DecodeFields() {
   SetupImage& image = window_.Image();
   MainWindowState& state = window_.State();
-  SpecialFunctions& specials = window_.Specials();
+  UnitFunctions& functions = window_.Functions();
   TimeLists& times = window_.Times();
   const auto text = [&image](int address) { return image.CellText(ImageCellIndex(address)); };
   // The bit rules read a cell's text as hexadecimal, as it stands.
@@ -62,28 +62,28 @@ bool UnitTransfer::DecodeFields() {
   const std::string groupFlags = text(kGroupFlags);
 
   const int switchByte = storedBits(kSwitchOptions);
-  specials.DecodePowerSwitchByEuBit(switchByte);
+  functions.DecodePowerSwitchByEuBit(switchByte);
   // The whole transmit-mode rule already here: by the timer bit alone a unit
   // that sends continuously without the timer would pass for Non-Continuous,
   // whose handler clears its auto-off and refuses its Power-Off.
-  specials.DecodeTransmitMode(switchByte);
-  specials.DecodePowerSwitch(switchByte);
-  specials.DecodeTxAutoOffSwitch(switchByte);
-  specials.ShowTxAutoOffTimes(txAutoOffCount);
-  specials.DecodeLowerBattery(switchByte);
-  specials.DecodePassiveAct(switchByte);
-  specials.DecodeTransmitMode(switchByte);
+  functions.DecodeTransmitMode(switchByte);
+  functions.DecodePowerSwitch(switchByte);
+  functions.DecodeTxAutoOffSwitch(switchByte);
+  functions.ShowTxAutoOffTimes(txAutoOffCount);
+  functions.DecodeLowerBattery(switchByte);
+  functions.DecodePassiveAct(switchByte);
+  functions.DecodeTransmitMode(switchByte);
 
   const int unitByte = storedBits(kUnitOptions);
-  specials.DecodeLedSwitch(unitByte);
-  specials.DecodeSavePower(unitByte);
-  specials.DecodeRxAutoOffSwitch(unitByte);
-  specials.ShowRxAutoOffTimes(rxAutoOffCount);
-  specials.DecodeRemoteSet(unitByte);
-  specials.DecodeBatteryControl(unitByte);
+  functions.DecodeLedSwitch(unitByte);
+  functions.DecodeSavePower(unitByte);
+  functions.DecodeRxAutoOffSwitch(unitByte);
+  functions.ShowRxAutoOffTimes(rxAutoOffCount);
+  functions.DecodeRemoteSet(unitByte);
+  functions.DecodeBatteryControl(unitByte);
   PutBackStoredBits(image, kSwitchOptions, switchByte, kDecodedSwitchBits);
   PutBackStoredBits(image, kUnitOptions, unitByte, kDecodedUnitBits);
-  specials.DecodeEmsTimes(text(kEmsTimes));
+  functions.DecodeEmsTimes(text(kEmsTimes));
 
   RKeyPairTexts rKeyPairs;
   for (int pair : kDecodedPairs) {
@@ -105,8 +105,8 @@ bool UnitTransfer::DecodeFields() {
   times.Show_INCHTIME(0, inchingTime);
   times.Show_PASS_EMS_TIME(0, text(kPassiveEmsTime));
 
-  if (!specials.DecodePowerOnMode(powerOnMode)) {
-    specials.List("POWER_ON_MODE").Select(0);
+  if (!functions.DecodePowerOnMode(powerOnMode)) {
+    functions.List("POWER_ON_MODE").Select(0);
     window_.Ui().ShowMessage(MessageIcon::Error, " K9R Message", "1090H ==POWER ON MODE ERROR==", MessageButtons::Ok);
     window_.Ui().SetBusy(false);
     window_.EnableFormControls();

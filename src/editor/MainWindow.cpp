@@ -9,9 +9,9 @@
 #include "editor/PairEditing.h"
 #include "editor/PortSelector.h"
 #include "editor/SetupFileCommands.h"
-#include "editor/SpecialFunctions.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
+#include "editor/UnitFunctions.h"
 #include "editor/UnitInformation.h"
 #include "editor/UnitTransfer.h"
 
@@ -55,7 +55,7 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock) : ui_(ui), clock_(clock)
   pairEditing_ = std::make_unique<PairEditing>(*this);
   timeLists_ = std::make_unique<TimeLists>(*this);
   startF1Keys_ = std::make_unique<StartF1Keys>(*this);
-  specialFunctions_ = std::make_unique<SpecialFunctions>(*this);
+  unitFunctions_ = std::make_unique<UnitFunctions>(*this);
   modePanel_ = std::make_unique<ModePanel>(*this);
   modePresets_ = std::make_unique<ModePresets>(*this);
   pairDecoding_ = std::make_unique<PairDecoding>(*this);

@@ -25,7 +25,7 @@ class PairEditing;
 class PortSelector;
 class RW;
 class SerialPort;
-class SpecialFunctions;
+class UnitFunctions;
 class StartF1Keys;
 class TimeLists;
 class UnitTransfer;
@@ -59,7 +59,7 @@ class MainWindow {
   PairEditing& Pairs() const { return *pairEditing_; }
   TimeLists& Times() const { return *timeLists_; }
   StartF1Keys& Keys() const { return *startF1Keys_; }
-  SpecialFunctions& Specials() const { return *specialFunctions_; }
+  UnitFunctions& Functions() const { return *unitFunctions_; }
   ModePanel& Panel() const { return *modePanel_; }
   ModePresets& Presets() const { return *modePresets_; }
   PairDecoding& PairDecoder() const { return *pairDecoding_; }
@@ -158,7 +158,7 @@ class MainWindow {
   std::unique_ptr<PairEditing> pairEditing_;
   std::unique_ptr<TimeLists> timeLists_;
   std::unique_ptr<StartF1Keys> startF1Keys_;
-  std::unique_ptr<SpecialFunctions> specialFunctions_;
+  std::unique_ptr<UnitFunctions> unitFunctions_;
   std::unique_ptr<ModePanel> modePanel_;
   std::unique_ptr<ModePresets> modePresets_;
   std::unique_ptr<PairDecoding> pairDecoding_;

@@ -9,8 +9,8 @@
 #include "editor/MainWindow.h"
 #include "editor/ModePanel.h"
 #include "editor/PairEditing.h"
-#include "editor/SpecialFunctions.h"
 #include "editor/TimeLists.h"
+#include "editor/UnitFunctions.h"
 
 namespace k9r {
 
@@ -182,7 +182,7 @@ void ModePresets::ApplySinglePairPreset(int mode, PresetSource source, bool with
   pairs.ACCDELAY_DOWN(pair).SetVisible(preset.accDelayDownShown);
   window_.Times().ZERO_ALL_DELAYTIME();
   if (preset.setsReadMode) state.READ_MODE = 1;
-  if (preset.needsInchingPowerOn) window_.Specials().List("POWER_ON_MODE").Select(kInchingPowerOnItem);
+  if (preset.needsInchingPowerOn) window_.Functions().List("POWER_ON_MODE").Select(kInchingPowerOnItem);
 
   // A user's Mode 10 or 14 stores a bypass, and the lists say so; a decoded
   // one keeps the stored choice that the lists now show.

@@ -4,7 +4,7 @@
 
 #include "editor/EditorDefaults.h"
 #include "editor/MainWindow.h"
-#include "editor/SpecialFunctions.h"
+#include "editor/UnitFunctions.h"
 
 namespace k9r {
 
@@ -76,7 +76,7 @@ void MainWindow::startup() {
   SelectPairDefaults(*this);
   SelectSettingDefaults(*this);
   // The E.U power switches are not offered for editing.
-  Specials().TrimPowerSwitchList();
+  Functions().TrimPowerSwitchList();
   EnableFeatureModes(*this);
 
   for (int cell = 0; cell < SetupImage::kCellCount; ++cell) {

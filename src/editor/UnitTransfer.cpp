@@ -9,7 +9,7 @@
 #include "core/ByteMap.h"
 #include "device/RW.h"
 #include "editor/MainWindow.h"
-#include "editor/SpecialFunctions.h"
+#include "editor/UnitFunctions.h"
 #include "editor/UnitInformation.h"
 
 namespace k9r {
@@ -56,7 +56,7 @@ bool UnitTransfer::DecodeCells() {
 }
 
 UnitTransfer::RunEnd UnitTransfer::RunDecode() {
-  window_.Specials().TrimPowerSwitchList();
+  window_.Functions().TrimPowerSwitchList();
   MarkUnitInformationFields(window_);
   const EditorState before = SaveEditorState();
   const bool readUnit = window_.State().LOADER_OLD_SETUP == 0;

@@ -120,7 +120,7 @@ TEST_F(FunctionTabTest, EnterOnAPairButtonGoesToTheModel) {
   EXPECT_EQ(model_.State().BUTTON_MODEL, 2);
 }
 
-TEST_F(FunctionTabTest, SpecFuncTabShowsItsSettingsOnceOpened) {
+TEST_F(FunctionTabTest, DebugFunctionsTabShowsItsSettingsOnceOpened) {
   // Closed to users; opened here as a debug run would.
   model_.SSTab1().SetTabEnabled(2, true);
   model_.SSTab1().Select(2);
@@ -130,7 +130,7 @@ TEST_F(FunctionTabTest, SpecFuncTabShowsItsSettingsOnceOpened) {
   EXPECT_EQ(Widget<QComboBox>("R6_DELAYTIME")->currentText(), "05");
   QTest::keyClick(Widget<QComboBox>("LOWER_BATTERY"), Qt::Key_Down);
   EXPECT_EQ(model_.Controls().Get<Choice>("LOWER_BATTERY").Text(), "Continuous");
-  SaveScreenshot("special-functions-tab");
+  SaveScreenshot("debug-functions-tab");
 }
 
 TEST(QtUserInterfaceTest, SentTabMovesTheFocusOn) {

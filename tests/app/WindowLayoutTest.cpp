@@ -22,7 +22,7 @@
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
 #include "editor/ScriptedUserInterface.h"
-#include "editor/SpecialFunctions.h"
+#include "editor/UnitFunctions.h"
 
 namespace k9r {
 namespace {

@@ -9,9 +9,9 @@
 #include "core/ByteMap.h"
 #include "device/DefaultImages.h"
 #include "editor/PairEditing.h"
-#include "editor/SpecialFunctions.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
+#include "editor/UnitFunctions.h"
 #include "files/ImageLine.h"
 #include "files/TextFile.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "editor/SpecialFunctions.h"
+#include "editor/UnitFunctions.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace k9r {

@@ -1,4 +1,4 @@
-#include "editor/SpecialFunctions.h"
+#include "editor/UnitFunctions.h"
 
 #include <charconv>
 
@@ -84,14 +84,14 @@ const SettingLabel* SettingLabelOf(std::string_view list) {
   return nullptr;
 }
 
-SpecialFunctions::SpecialFunctions(MainWindow& window) : window_(window) {
+UnitFunctions::UnitFunctions(MainWindow& window) : window_(window) {
   BuildReceiverGroup();
   BuildTransmitterGroup();
   BuildSpecFuncGroup();
   BuildSettingLabels();
 }
 
-void SpecialFunctions::BuildSettingLabels() {
+void UnitFunctions::BuildSettingLabels() {
   ControlSet& controls = window_.Controls();
   for (const SettingLabel& entry : kSettingLabels) {
     controls.Add<Label>(std::string(entry.label), std::string(entry.caption));
@@ -99,7 +99,7 @@ void SpecialFunctions::BuildSettingLabels() {
   controls.Add<Label>(std::string(kSecondsUnit), "sec");
 }
 
-void SpecialFunctions::BuildReceiverGroup() {
+void UnitFunctions::BuildReceiverGroup() {
   ControlSet& controls = window_.Controls();
   controls.Add<Frame>("RC_INFOMATION", "RECEIVER FUNCTION");
   controls.Add<Choice>("POWER_ON_MODE", std::vector<std::string>{"Normal", "Toggle", "Inching / Acceleration"})
@@ -121,7 +121,7 @@ void SpecialFunctions::BuildReceiverGroup() {
   });
 }
 
-void SpecialFunctions::BuildTransmitterGroup() {
+void UnitFunctions::BuildTransmitterGroup() {
   ControlSet& controls = window_.Controls();
   controls.Add<Frame>("TRANSMETER_FUNC_BOX", "TRANSMITTER FUNCTION");
   controls.Add<Choice>("TRANSMIT_MODE", std::vector<std::string>{"Continuous", "Non-Continuous"}).OnSelect([this] {
@@ -143,7 +143,7 @@ void SpecialFunctions::BuildTransmitterGroup() {
   controls.Add<Frame>("LED_TIMESBOX");
 }
 
-void SpecialFunctions::BuildSpecFuncGroup() {
+void UnitFunctions::BuildSpecFuncGroup() {
   ControlSet& controls = window_.Controls();
   controls.Add<Choice>("LOWER_BATTERY", std::vector<std::string>{"Continuous", "Off"}).OnSelect([this] {
     LOWER_BATTERY_Click();
@@ -162,15 +162,15 @@ void SpecialFunctions::BuildSpecFuncGroup() {
   controls.Add<Choice>("ems_times", EmsTimesItems()).OnSelect([this] { ems_times_Click(); });
 }
 
-Choice& SpecialFunctions::List(std::string_view name) const { return window_.Controls().Get<Choice>(name); }
+Choice& UnitFunctions::List(std::string_view name) const { return window_.Controls().Get<Choice>(name); }
 
-Frame& SpecialFunctions::FrameNamed(std::string_view name) const { return window_.Controls().Get<Frame>(name); }
+Frame& UnitFunctions::FrameNamed(std::string_view name) const { return window_.Controls().Get<Frame>(name); }
 
-void SpecialFunctions::SetBit(int address, int position, int value) {
+void UnitFunctions::SetBit(int address, int position, int value) {
   window_.Image().SetImageBit(address, position, value);
 }
 
-void SpecialFunctions::TrimPowerSwitchList() {
+void UnitFunctions::TrimPowerSwitchList() {
   Choice& list = List("POWER_ON_OFF_SW");
   if (list.ListCount() <= kPowerSwitchUserItems) return;
   if (list.ListCount() > 3) euStandardText_ = list.Items()[3];
@@ -178,18 +178,18 @@ void SpecialFunctions::TrimPowerSwitchList() {
   list.RemoveItem(2);
 }
 
-int SpecialFunctions::EuStandardItem() const {
+int UnitFunctions::EuStandardItem() const {
   const int count = List("POWER_ON_OFF_SW").ListCount();
   return count > kPowerSwitchUserItems ? count - 1 : -1;
 }
 
-void SpecialFunctions::ShowEuStandardPowerSwitch() {
+void UnitFunctions::ShowEuStandardPowerSwitch() {
   Choice& list = List("POWER_ON_OFF_SW");
   if (EuStandardItem() < 0) list.AddItem(euStandardText_);
   list.Select(EuStandardItem());
 }
 
-void SpecialFunctions::POWER_ON_MODE_Click() {
+void UnitFunctions::POWER_ON_MODE_Click() {
   Choice& powerOnMode = List("POWER_ON_MODE");
   Choice& startKeyEms = window_.Keys().R0_KEY_EMS();
   FrameNamed("INCHINE_TIMES").SetVisible(false);
@@ -227,7 +227,7 @@ void SpecialFunctions::POWER_ON_MODE_Click() {
   }
 }
 
-void SpecialFunctions::POWER_ON_OFF_SW_Click() {
+void UnitFunctions::POWER_ON_OFF_SW_Click() {
   const int item = List("POWER_ON_OFF_SW").Index();
   if (item >= 0 && item == EuStandardItem()) {
     // Showing (or choosing again) the unit's E.U(Standard) switch keeps
@@ -239,7 +239,7 @@ void SpecialFunctions::POWER_ON_OFF_SW_Click() {
   SetBit(kSwitchOptions, kSwitchStartKeyPowerOnBit, item == 1 ? 1 : 0);
 }
 
-void SpecialFunctions::TRANSMIT_MODE_Click() {
+void UnitFunctions::TRANSMIT_MODE_Click() {
   if (List("TRANSMIT_MODE").Index() == 0) {
     SetBit(kSwitchOptions, kSwitchContinuousAutoOffBit, 1);
     FrameNamed("AUTO_OFF_TX_TIMES_BOX").SetVisible(true);
@@ -255,13 +255,13 @@ void SpecialFunctions::TRANSMIT_MODE_Click() {
   List("PASSIVE_ACT").Select(kRelayOffItem);
 }
 
-void SpecialFunctions::AUTO_OFF_TX_SW_Click() {
+void UnitFunctions::AUTO_OFF_TX_SW_Click() {
   const int item = List("AUTO_OFF_TX_SW").Index();
   if (item < 0) return;
   SetBit(kSwitchOptions, kSwitchTxAutoOffBit, item == 0 ? 1 : 0);
 }
 
-void SpecialFunctions::AUTO_OFF_TX_TIMES_Click() {
+void UnitFunctions::AUTO_OFF_TX_TIMES_Click() {
   const auto rows = timetables::TxAutoOffRows();
   const int selected = List("AUTO_OFF_TX_TIMES").Index();
   const int item = selected >= 0 && selected < static_cast<int>(rows.size()) ? selected : timetables::kTxAutoOffDefaultItem;
@@ -271,11 +271,11 @@ void SpecialFunctions::AUTO_OFF_TX_TIMES_Click() {
   window_.Times().TX_times_ch(rows[static_cast<std::size_t>(item)].bytes);
 }
 
-void SpecialFunctions::SAVE_POWER_SW_Click() {
+void UnitFunctions::SAVE_POWER_SW_Click() {
   SetBit(kUnitOptions, kUnitSavePowerBit, List("SAVE_POWER_SW").Index() == 1 ? 1 : 0);
 }
 
-void SpecialFunctions::LED_ON_OFF_SW_Click() {
+void UnitFunctions::LED_ON_OFF_SW_Click() {
   if (List("LED_ON_OFF_SW").Index() == 0) {
     FrameNamed("LED_TIMESBOX").SetVisible(true);
     SetBit(kUnitOptions, kUnitTxLedOnBit, 1);
@@ -287,21 +287,21 @@ void SpecialFunctions::LED_ON_OFF_SW_Click() {
   SetBit(kUnitOptions, kUnitTxLedOnBit, 0);
 }
 
-void SpecialFunctions::LOWER_BATTERY_Click() {
+void UnitFunctions::LOWER_BATTERY_Click() {
   SetBit(kSwitchOptions, kSwitchLowBatteryWarningOffBit, List("LOWER_BATTERY").Index() == 0 ? 0 : 1);
 }
 
-void SpecialFunctions::BATTERY_CONT_SW_Click() {
+void UnitFunctions::BATTERY_CONT_SW_Click() {
   SetBit(kUnitOptions, kUnitBatteryControlBit, List("BATTERY_CONT_SW").Text() == "On" ? 1 : 0);
 }
 
-void SpecialFunctions::REMOTE_SET_SW_Click() {
+void UnitFunctions::REMOTE_SET_SW_Click() {
   const int disabled = List("REMOTE_SET_SW").Index() == 0 ? 0 : 1;
   SetBit(kUnitOptions, kUnitRemoteSetDisabledBit, disabled);
   SetBit(kUnitOptions, kUnitRemoteSetDisabledCopyBit, disabled);
 }
 
-void SpecialFunctions::PASSIVE_ACT_Click() {
+void UnitFunctions::PASSIVE_ACT_Click() {
   Choice& passiveAct = List("PASSIVE_ACT");
   const int item = passiveAct.Index();
   if (item == 0) {
@@ -318,14 +318,14 @@ void SpecialFunctions::PASSIVE_ACT_Click() {
   }
 }
 
-void SpecialFunctions::AUTO_OFF_RX_SW_Click() {
+void UnitFunctions::AUTO_OFF_RX_SW_Click() {
   const int item = List("AUTO_OFF_RX_SW").Index();
   if (item < 0) return;
   FrameNamed("AUTO_OFF_RX_TIMES_BOX").SetVisible(item == 0);
   SetBit(kUnitOptions, kUnitRxAutoOffBit, item == 0 ? 1 : 0);
 }
 
-void SpecialFunctions::AUTO_OFF_RX_TIMES_Click() {
+void UnitFunctions::AUTO_OFF_RX_TIMES_Click() {
   const auto rows = timetables::RxAutoOffRows();
   const int selected = List("AUTO_OFF_RX_TIMES").Index();
   const int item = selected >= 0 && selected < static_cast<int>(rows.size()) ? selected : kNotExecuteItem;
@@ -333,7 +333,7 @@ void SpecialFunctions::AUTO_OFF_RX_TIMES_Click() {
   window_.Times().RX_times_ch(rows[static_cast<std::size_t>(item)].bytes);
 }
 
-void SpecialFunctions::ems_times_Click() {
+void UnitFunctions::ems_times_Click() {
   const std::string& text = List("ems_times").Text();
   int count = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);

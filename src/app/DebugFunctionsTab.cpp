@@ -1,4 +1,4 @@
-#include "app/SpecFuncTab.h"
+#include "app/DebugFunctionsTab.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -35,7 +35,7 @@ QWidget* KeyDelays(MainWindow& model) {
 
 }  // namespace
 
-void BuildSpecFuncTab(QWidget* page, MainWindow& model) {
+void BuildDebugFunctionsTab(QWidget* page, MainWindow& model) {
   UseCompactFont(page);
   auto* pageLayout = new QVBoxLayout(page);
   QGroupBox* frame = GroupWidget(model, "SPEC_FUNC");

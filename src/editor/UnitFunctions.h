@@ -28,9 +28,9 @@ const SettingLabel* SettingLabelOf(std::string_view list);
 // list writes its bits of 0x1090, 0x1092, 0x1093 or 0x1095 (and the counts
 // behind them) as soon as its selection changes. The decoding rules select
 // items from stored bytes; the image decoder calls them in its own order.
-class SpecialFunctions {
+class UnitFunctions {
  public:
-  explicit SpecialFunctions(MainWindow& window);
+  explicit UnitFunctions(MainWindow& window);
 
   Choice& List(std::string_view name) const;
 

@@ -6,9 +6,9 @@
 #include "core/SetupImage.h"
 #include "core/TimeTables.h"
 #include "editor/MainWindow.h"
-#include "editor/SpecialFunctions.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
+#include "editor/UnitFunctions.h"
 
 namespace k9r {
 
@@ -24,7 +24,7 @@ int ItemOfBit(int byteValue, int position, int itemWhenSet, int itemWhenClear) {
 
 }  // namespace
 
-bool SpecialFunctions::DecodePowerOnMode(std::string_view storedText) {
+bool UnitFunctions::DecodePowerOnMode(std::string_view storedText) {
   Choice& powerOnMode = List("POWER_ON_MODE");
   Choice& startKeyEms = window_.Keys().R0_KEY_EMS();
   if (storedText == "00" || storedText == "80") {
@@ -40,7 +40,7 @@ bool SpecialFunctions::DecodePowerOnMode(std::string_view storedText) {
   return true;
 }
 
-void SpecialFunctions::DecodePowerSwitchByEuBit(int switchByte) {
+void UnitFunctions::DecodePowerSwitchByEuBit(int switchByte) {
   if (BitAt(switchByte, kSwitchPowerModeEuBit) == 1) {
     ShowEuStandardPowerSwitch();
   } else {
@@ -48,7 +48,7 @@ void SpecialFunctions::DecodePowerSwitchByEuBit(int switchByte) {
   }
 }
 
-void SpecialFunctions::DecodePowerSwitch(int switchByte) {
+void UnitFunctions::DecodePowerSwitch(int switchByte) {
   // An E.U(Standard) unit stays shown as such whatever its start-key bit
   // says, so that reading it rewrites none of its switch bits.
   if (BitAt(switchByte, kSwitchPowerModeEuBit) == 1) {
@@ -58,30 +58,30 @@ void SpecialFunctions::DecodePowerSwitch(int switchByte) {
   List("POWER_ON_OFF_SW").Select(ItemOfBit(switchByte, kSwitchStartKeyPowerOnBit, 1, 0));
 }
 
-void SpecialFunctions::DecodeTransmitMode(int switchByte) {
+void UnitFunctions::DecodeTransmitMode(int switchByte) {
   const bool continuous = BitAt(switchByte, kSwitchContinuousAutoOffBit) == 1 ||
                           BitAt(switchByte, kSwitchContinuousNoAutoOffBit) == 1;
   List("TRANSMIT_MODE").Select(continuous ? 0 : 1);
 }
 
-void SpecialFunctions::DecodeTxAutoOffSwitch(int switchByte) {
+void UnitFunctions::DecodeTxAutoOffSwitch(int switchByte) {
   List("AUTO_OFF_TX_SW").Select(ItemOfBit(switchByte, kSwitchTxAutoOffBit, 0, 1));
 }
 
-void SpecialFunctions::ShowTxAutoOffTimes(std::string_view joinedCellTexts) {
+void UnitFunctions::ShowTxAutoOffTimes(std::string_view joinedCellTexts) {
   const int row = timetables::FindAutoOffRow(timetables::TxAutoOffRows(), joinedCellTexts);
   List("AUTO_OFF_TX_TIMES").Select(row >= 0 ? row : timetables::kTxAutoOffDefaultItem);
 }
 
-void SpecialFunctions::DecodeLowerBattery(int switchByte) {
+void UnitFunctions::DecodeLowerBattery(int switchByte) {
   List("LOWER_BATTERY").Select(ItemOfBit(switchByte, kSwitchLowBatteryWarningOffBit, 1, 0));
 }
 
-void SpecialFunctions::DecodePassiveAct(int switchByte) {
+void UnitFunctions::DecodePassiveAct(int switchByte) {
   List("PASSIVE_ACT").Select(ItemOfBit(switchByte, kSwitchPassivePowerOffBit, 0, 1));
 }
 
-void SpecialFunctions::DecodeLedSwitch(int unitByte) {
+void UnitFunctions::DecodeLedSwitch(int unitByte) {
   if (BitAt(unitByte, kUnitTxLedOnBit) == 0) {
     FrameNamed("LED_TIMESBOX").SetVisible(false);
     List("LED_ON_OFF_SW").Select(1);
@@ -97,11 +97,11 @@ void SpecialFunctions::DecodeLedSwitch(int unitByte) {
   window_.Times().ShowLedOffTime(offTime);
 }
 
-void SpecialFunctions::DecodeSavePower(int unitByte) {
+void UnitFunctions::DecodeSavePower(int unitByte) {
   List("SAVE_POWER_SW").Select(ItemOfBit(unitByte, kUnitSavePowerBit, 1, 0));
 }
 
-void SpecialFunctions::DecodeRxAutoOffSwitch(int unitByte) {
+void UnitFunctions::DecodeRxAutoOffSwitch(int unitByte) {
   if (BitAt(unitByte, kUnitRxAutoOffBit) == 1) {
     List("AUTO_OFF_RX_SW").Select(0);
     return;
@@ -111,20 +111,20 @@ void SpecialFunctions::DecodeRxAutoOffSwitch(int unitByte) {
   FrameNamed("AUTO_OFF_RX_TIMES_BOX").SetVisible(true);
 }
 
-void SpecialFunctions::ShowRxAutoOffTimes(std::string_view joinedCellTexts) {
+void UnitFunctions::ShowRxAutoOffTimes(std::string_view joinedCellTexts) {
   const int row = timetables::FindAutoOffRow(timetables::RxAutoOffRows(), joinedCellTexts);
   List("AUTO_OFF_RX_TIMES").Select(row >= 0 ? row : timetables::kRxAutoOffDefaultItem);
 }
 
-void SpecialFunctions::DecodeRemoteSet(int unitByte) {
+void UnitFunctions::DecodeRemoteSet(int unitByte) {
   List("REMOTE_SET_SW").Select(ItemOfBit(unitByte, kUnitRemoteSetDisabledBit, 1, 0));
 }
 
-void SpecialFunctions::DecodeBatteryControl(int unitByte) {
+void UnitFunctions::DecodeBatteryControl(int unitByte) {
   List("BATTERY_CONT_SW").Select(ItemOfBit(unitByte, kUnitBatteryControlBit, 0, 1));
 }
 
-void SpecialFunctions::DecodeEmsTimes(std::string_view storedText) {
+void UnitFunctions::DecodeEmsTimes(std::string_view storedText) {
   // The list's own counts are the table: a count is stored as its byte.
   Choice& list = List("ems_times");
   for (const std::string& item : list.Items()) {

@@ -1,4 +1,4 @@
-#include "editor/SpecialFunctions.h"
+#include "editor/UnitFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 namespace k9r {
 namespace {
 
-class SpecialFunctionsTest : public EditorTest {
+class UnitFunctionsTest : public EditorTest {
  protected:
-  SpecialFunctions& Specials() { return Window().Specials(); }
+  UnitFunctions& Functions() { return Window().Functions(); }
   int Byte(int address) { return Window().Image().ReadImageByte(address); }
   void SetByte(int address, int value) { Window().Image().WriteImageByte(address, value); }
   bool Shown(std::string_view name) { return Named(name).Visible(); }
@@ -21,13 +21,13 @@ class SpecialFunctionsTest : public EditorTest {
   // The switch-byte rules in the order the image decoder applies them.
   void DecodeSwitchByte(int value) {
     SetByte(0x1092, value);
-    Specials().DecodePowerSwitchByEuBit(value);
-    Specials().DecodeTransmitMode(value);
-    Specials().DecodePowerSwitch(value);
-    Specials().DecodeTxAutoOffSwitch(value);
-    Specials().DecodeLowerBattery(value);
-    Specials().DecodePassiveAct(value);
-    Specials().DecodeTransmitMode(value);
+    Functions().DecodePowerSwitchByEuBit(value);
+    Functions().DecodeTransmitMode(value);
+    Functions().DecodePowerSwitch(value);
+    Functions().DecodeTxAutoOffSwitch(value);
+    Functions().DecodeLowerBattery(value);
+    Functions().DecodePassiveAct(value);
+    Functions().DecodeTransmitMode(value);
   }
 };
 
@@ -40,7 +40,7 @@ struct BitCase {
   int bits;
 };
 
-class SwitchBitTest : public SpecialFunctionsTest, public ::testing::WithParamInterface<BitCase> {};
+class SwitchBitTest : public UnitFunctionsTest, public ::testing::WithParamInterface<BitCase> {};
 
 TEST_P(SwitchBitTest, WritesItsBitsOnly) {
   const BitCase& c = GetParam();
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BitCase{"LED_ON_OFF_SW", 0, 0x1093, 0x20, 0x20}, BitCase{"LED_ON_OFF_SW", 1, 0x1093, 0x20, 0x00},
                       BitCase{"POWER_ON_MODE", 0, 0x1090, 0x83, 0x00}, BitCase{"POWER_ON_MODE", 2, 0x1090, 0x83, 0x02}));
 
-TEST_F(SpecialFunctionsTest, ToggleKeepsTheStartKeyBitUntilTheStartKeyListChanges) {
+TEST_F(UnitFunctionsTest, ToggleKeepsTheStartKeyBitUntilTheStartKeyListChanges) {
   List("POWER_ON_MODE").Select(1);
   SetByte(0x1090, 0x81);
   List("POWER_ON_MODE").Select(0);
@@ -81,7 +81,7 @@ TEST_F(SpecialFunctionsTest, ToggleKeepsTheStartKeyBitUntilTheStartKeyListChange
   EXPECT_EQ(Byte(0x1090), 0x81);
 }
 
-TEST_F(SpecialFunctionsTest, NonContinuousSwitchesAutoOffAndPowerOffAway) {
+TEST_F(UnitFunctionsTest, NonContinuousSwitchesAutoOffAndPowerOffAway) {
   ASSERT_EQ(List("PASSIVE_ACT").Text(), "Power-Off");
   SetByte(0x1092, 0xFF);
   List("TRANSMIT_MODE").SelectText("Non-Continuous");
@@ -91,7 +91,7 @@ TEST_F(SpecialFunctionsTest, NonContinuousSwitchesAutoOffAndPowerOffAway) {
   EXPECT_EQ(List("AUTO_OFF_TX_SW").Text(), "Enable") << "the switch list keeps its item";
 }
 
-TEST_F(SpecialFunctionsTest, PowerOffIsRefusedWhileNotContinuous) {
+TEST_F(UnitFunctionsTest, PowerOffIsRefusedWhileNotContinuous) {
   List("TRANSMIT_MODE").SelectText("Non-Continuous");
   SetByte(0x1092, 0x00);
   List("PASSIVE_ACT").SelectText("Power-Off");
@@ -99,7 +99,7 @@ TEST_F(SpecialFunctionsTest, PowerOffIsRefusedWhileNotContinuous) {
   EXPECT_EQ(Byte(0x1092) & 0x04, 0);
 }
 
-TEST_F(SpecialFunctionsTest, ContinuousRunsTheTimerHandler) {
+TEST_F(UnitFunctionsTest, ContinuousRunsTheTimerHandler) {
   List("TRANSMIT_MODE").SelectText("Non-Continuous");
   List("AUTO_OFF_TX_TIMES").SelectText("Not-Execute");
   SetByte(0x1092, 0x00);
@@ -110,7 +110,7 @@ TEST_F(SpecialFunctionsTest, ContinuousRunsTheTimerHandler) {
   EXPECT_TRUE(Shown("AUTO_OFF_TX_TIMES_BOX"));
 }
 
-class InchingModeTest : public SpecialFunctionsTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class InchingModeTest : public UnitFunctionsTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(InchingModeTest, ThreeSpeedAndDigitalModesForceInching) {
   const auto [pair, modeItem] = GetParam();
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(PairsZeroToFour, InchingModeTest,
                          ::testing::Values(std::pair{0, 13}, std::pair{1, 12}, std::pair{2, 14}, std::pair{3, 13},
                                            std::pair{4, 12}));
 
-TEST_F(SpecialFunctionsTest, PairFiveDoesNotForceInching) {
+TEST_F(UnitFunctionsTest, PairFiveDoesNotForceInching) {
   Window().Pairs().MODELTYPE_NO(5).SelectText("Mode 14");
   Window().Pairs().MODELTYPE_NO(0).SelectText("Mode 12");
   List("POWER_ON_MODE").SelectText("Toggle");
@@ -138,7 +138,7 @@ TEST_F(SpecialFunctionsTest, PairFiveDoesNotForceInching) {
   EXPECT_FALSE(Shown("INCHINE_TIMES"));
 }
 
-TEST_F(SpecialFunctionsTest, LedOffKeepsTheOffTimeWord) {
+TEST_F(UnitFunctionsTest, LedOffKeepsTheOffTimeWord) {
   Window().Times().LED_OFF_TIME().SelectText("2.0");
   List("LED_ON_OFF_SW").SelectText("Off");
   EXPECT_EQ(Byte(0x1093) & 0x20, 0);
@@ -152,7 +152,7 @@ TEST_F(SpecialFunctionsTest, LedOffKeepsTheOffTimeWord) {
   EXPECT_TRUE(Shown("LED_TIMESBOX"));
 }
 
-TEST_F(SpecialFunctionsTest, ReceiverTimerNotExecuteSwitchesAutoOffOffBehindTheSwitch) {
+TEST_F(UnitFunctionsTest, ReceiverTimerNotExecuteSwitchesAutoOffOffBehindTheSwitch) {
   List("AUTO_OFF_RX_TIMES").SelectText("2 hour");
   EXPECT_EQ(Byte(0x1093) & 0x08, 0x08);
   List("AUTO_OFF_RX_TIMES").SelectText("Not-Execute");
@@ -160,7 +160,7 @@ TEST_F(SpecialFunctionsTest, ReceiverTimerNotExecuteSwitchesAutoOffOffBehindTheS
   EXPECT_EQ(List("AUTO_OFF_RX_SW").Text(), "On");
 }
 
-TEST_F(SpecialFunctionsTest, ReceiverSwitchShowsAndHidesTheTimer) {
+TEST_F(UnitFunctionsTest, ReceiverSwitchShowsAndHidesTheTimer) {
   List("AUTO_OFF_RX_SW").SelectText("Off");
   EXPECT_FALSE(Shown("AUTO_OFF_RX_TIMES_BOX"));
   List("AUTO_OFF_RX_SW").SelectText("On");
@@ -181,7 +181,7 @@ constexpr AutoOffRow kRxRows[] = {
     {"2 hour", "09008095"}, {"3 hour", "0D0040E0"}, {"4 hour", "1200002B"}, {"Not-Execute", "00010000"},
 };
 
-TEST_F(SpecialFunctionsTest, TransmitterTimerWritesItsRowAndModeBits) {
+TEST_F(UnitFunctionsTest, TransmitterTimerWritesItsRowAndModeBits) {
   for (const AutoOffRow& row : kTxRows) {
     ASSERT_TRUE(List("AUTO_OFF_TX_TIMES").SelectText(row.item)) << row.item;
     EXPECT_EQ(Cell(0x109A) + Cell(0x109B) + Cell(0x109C) + Cell(0x109D), row.bytes) << row.item;
@@ -190,7 +190,7 @@ TEST_F(SpecialFunctionsTest, TransmitterTimerWritesItsRowAndModeBits) {
   }
 }
 
-TEST_F(SpecialFunctionsTest, ReceiverTimerWritesItsRowAndAutoOffBit) {
+TEST_F(UnitFunctionsTest, ReceiverTimerWritesItsRowAndAutoOffBit) {
   for (const AutoOffRow& row : kRxRows) {
     ASSERT_TRUE(List("AUTO_OFF_RX_TIMES").SelectText(row.item)) << row.item;
     EXPECT_EQ(Cell(0x1096) + Cell(0x1097) + Cell(0x1098) + Cell(0x1099), row.bytes) << row.item;
@@ -199,31 +199,31 @@ TEST_F(SpecialFunctionsTest, ReceiverTimerWritesItsRowAndAutoOffBit) {
   }
 }
 
-TEST_F(SpecialFunctionsTest, AutoOffDecodersFindTheirRows) {
+TEST_F(UnitFunctionsTest, AutoOffDecodersFindTheirRows) {
   for (const AutoOffRow& row : kTxRows) {
-    Specials().ShowTxAutoOffTimes(row.bytes);
+    Functions().ShowTxAutoOffTimes(row.bytes);
     EXPECT_EQ(List("AUTO_OFF_TX_TIMES").Text(), row.item);
   }
   for (const AutoOffRow& row : kRxRows) {
-    Specials().ShowRxAutoOffTimes(row.bytes);
+    Functions().ShowRxAutoOffTimes(row.bytes);
     EXPECT_EQ(List("AUTO_OFF_RX_TIMES").Text(), row.item);
   }
 }
 
-TEST_F(SpecialFunctionsTest, AutoOffBytesWithoutARowShowTheDefaultsAndStoreThem) {
+TEST_F(UnitFunctionsTest, AutoOffBytesWithoutARowShowTheDefaultsAndStoreThem) {
   List("AUTO_OFF_TX_TIMES").SelectText("30 sec");
-  Specials().ShowTxAutoOffTimes("12345678");
+  Functions().ShowTxAutoOffTimes("12345678");
   EXPECT_EQ(List("AUTO_OFF_TX_TIMES").Text(), "3   min");
   EXPECT_EQ(Cell(0x109A) + Cell(0x109B) + Cell(0x109C) + Cell(0x109D), "160000F9");
 
   List("AUTO_OFF_RX_TIMES").SelectText("1 hour");
   // The rule would give 01 00 20 B7 for ten minutes; units use 01 00 AA BB.
-  Specials().ShowRxAutoOffTimes("010020B7");
+  Functions().ShowRxAutoOffTimes("010020B7");
   EXPECT_EQ(List("AUTO_OFF_RX_TIMES").Text(), "Not-Execute");
   EXPECT_EQ(Cell(0x1096) + Cell(0x1097) + Cell(0x1098) + Cell(0x1099), "00010000");
 }
 
-TEST_F(SpecialFunctionsTest, EmsTimesStoresAndDecodesEveryCount) {
+TEST_F(UnitFunctionsTest, EmsTimesStoresAndDecodesEveryCount) {
   Choice& list = List("ems_times");
   ASSERT_EQ(list.ListCount(), 26);
   for (int item = 0; item < list.ListCount(); ++item) {
@@ -231,7 +231,7 @@ TEST_F(SpecialFunctionsTest, EmsTimesStoresAndDecodesEveryCount) {
     const std::string stored = ByteText(std::stoi(list.Text()));
     EXPECT_EQ(Cell(0x1095), stored);
     list.Select(item == 0 ? 1 : 0);
-    Specials().DecodeEmsTimes(stored);
+    Functions().DecodeEmsTimes(stored);
     EXPECT_EQ(list.Index(), item) << stored;
   }
   list.SelectText("100");
@@ -240,10 +240,10 @@ TEST_F(SpecialFunctionsTest, EmsTimesStoresAndDecodesEveryCount) {
   EXPECT_EQ(Cell(0x1095), "05");
 }
 
-TEST_F(SpecialFunctionsTest, UnknownEmsTimesShowFive) {
+TEST_F(UnitFunctionsTest, UnknownEmsTimesShowFive) {
   for (const char* stored : {"0B", "00", "FF", "0a", ""}) {
     List("ems_times").SelectText("250");
-    Specials().DecodeEmsTimes(stored);
+    Functions().DecodeEmsTimes(stored);
     EXPECT_EQ(List("ems_times").Text(), "5") << stored;
     EXPECT_EQ(Cell(0x1095), "05");
   }
@@ -255,20 +255,20 @@ struct PowerOnCase {
   int startKeyEms;
 };
 
-TEST_F(SpecialFunctionsTest, PowerOnModeRule) {
+TEST_F(UnitFunctionsTest, PowerOnModeRule) {
   const PowerOnCase cases[] = {{"00", 0, 0}, {"80", 0, 0}, {"01", 1, 0}, {"81", 1, 1}, {"02", 2, 0}, {"82", 2, 0}};
   for (const PowerOnCase& c : cases) {
     List("POWER_ON_MODE").Select(c.mode == 1 ? 2 : 1);
-    ASSERT_TRUE(Specials().DecodePowerOnMode(c.stored)) << c.stored;
+    ASSERT_TRUE(Functions().DecodePowerOnMode(c.stored)) << c.stored;
     EXPECT_EQ(List("POWER_ON_MODE").Index(), c.mode) << c.stored;
     EXPECT_EQ(List("R0_KEY_EMS").Index(), c.startKeyEms) << c.stored;
   }
 }
 
-TEST_F(SpecialFunctionsTest, PowerOnModeRuleRefusesOtherBytes) {
+TEST_F(UnitFunctionsTest, PowerOnModeRuleRefusesOtherBytes) {
   List("POWER_ON_MODE").SelectText("Toggle");
   for (const char* stored : {"03", "04", "FF", "2", ""}) {
-    EXPECT_FALSE(Specials().DecodePowerOnMode(stored)) << stored;
+    EXPECT_FALSE(Functions().DecodePowerOnMode(stored)) << stored;
     EXPECT_EQ(List("POWER_ON_MODE").Text(), "Toggle");
   }
 }
@@ -282,7 +282,7 @@ struct SwitchByteCase {
   const char* passiveAct;
 };
 
-TEST_F(SpecialFunctionsTest, SwitchByteRules) {
+TEST_F(UnitFunctionsTest, SwitchByteRules) {
   const SwitchByteCase cases[] = {
       {0x00, "Any-Pushbutton", "Non-Continuous", "Disable", "Continuous", "Relay-Off"},
       {0x11, "Any-Pushbutton", "Continuous", "Enable", "Continuous", "Relay-Off"},
@@ -302,15 +302,15 @@ TEST_F(SpecialFunctionsTest, SwitchByteRules) {
   }
 }
 
-TEST_F(SpecialFunctionsTest, UnitByteRules) {
+TEST_F(UnitFunctionsTest, UnitByteRules) {
   SetCell(0x109E, "A0");
   SetCell(0x109F, "0F");
   for (int stored : {0x00, 0x3F}) {
-    Specials().DecodeLedSwitch(stored);
-    Specials().DecodeSavePower(stored);
-    Specials().DecodeRxAutoOffSwitch(stored);
-    Specials().DecodeRemoteSet(stored);
-    Specials().DecodeBatteryControl(stored);
+    Functions().DecodeLedSwitch(stored);
+    Functions().DecodeSavePower(stored);
+    Functions().DecodeRxAutoOffSwitch(stored);
+    Functions().DecodeRemoteSet(stored);
+    Functions().DecodeBatteryControl(stored);
     const bool set = stored != 0;
     EXPECT_EQ(List("LED_ON_OFF_SW").Text(), set ? "On" : "Off");
     EXPECT_EQ(Shown("LED_TIMESBOX"), set);
@@ -324,41 +324,41 @@ TEST_F(SpecialFunctionsTest, UnitByteRules) {
   EXPECT_EQ(Cell(0x109E) + Cell(0x109F), "A00F");
 }
 
-TEST_F(SpecialFunctionsTest, RemoteSettingIsDecodedFromPositionSevenOnly) {
+TEST_F(UnitFunctionsTest, RemoteSettingIsDecodedFromPositionSevenOnly) {
   List("REMOTE_SET_SW").SelectText("Disable");
-  Specials().DecodeRemoteSet(0x04);
+  Functions().DecodeRemoteSet(0x04);
   EXPECT_EQ(List("REMOTE_SET_SW").Text(), "Enable");
 }
 
 // The E.U(Standard) power switch: not offered at start-up, but a unit that
 // uses it is shown as such and keeps its switch bits.
-TEST_F(SpecialFunctionsTest, PowerSwitchListOffersTwoItemsAfterStartUp) {
+TEST_F(UnitFunctionsTest, PowerSwitchListOffersTwoItemsAfterStartUp) {
   EXPECT_EQ(List("POWER_ON_OFF_SW").Items(), (std::vector<std::string>{"Any-Pushbutton", "Start-Pushbutton / Key"}));
 }
 
-TEST_F(SpecialFunctionsTest, EuStandardUnitIsShownWithItsBitsKept) {
+TEST_F(UnitFunctionsTest, EuStandardUnitIsShownWithItsBitsKept) {
   for (const char* stored : {"5D", "7D", "C0"}) {
-    Specials().TrimPowerSwitchList();
+    Functions().TrimPowerSwitchList();
     List("POWER_ON_OFF_SW").Select(0);
     SetCell(0x1092, stored);
     const int value = ParseHex(stored);
-    Specials().DecodePowerSwitchByEuBit(value);
-    Specials().DecodePowerSwitch(value);
+    Functions().DecodePowerSwitchByEuBit(value);
+    Functions().DecodePowerSwitch(value);
     EXPECT_EQ(List("POWER_ON_OFF_SW").Text(), "E.U(Standard)") << stored;
     EXPECT_EQ(Cell(0x1092), stored);
   }
 }
 
-TEST_F(SpecialFunctionsTest, ChoosingAnotherPowerSwitchLeavesEuAndChoosingItAgainRestoresIt) {
+TEST_F(UnitFunctionsTest, ChoosingAnotherPowerSwitchLeavesEuAndChoosingItAgainRestoresIt) {
   SetCell(0x1092, "40");
-  Specials().DecodePowerSwitchByEuBit(0x40);
-  Specials().DecodePowerSwitch(0x40);
+  Functions().DecodePowerSwitchByEuBit(0x40);
+  Functions().DecodePowerSwitch(0x40);
   List("POWER_ON_OFF_SW").SelectText("Start-Pushbutton / Key");
   EXPECT_EQ(Cell(0x1092), "20");
   List("POWER_ON_OFF_SW").SelectText("E.U(Standard)");
   EXPECT_EQ(Cell(0x1092), "60");
 
-  Specials().TrimPowerSwitchList();
+  Functions().TrimPowerSwitchList();
   EXPECT_EQ(List("POWER_ON_OFF_SW").ListCount(), 2);
   EXPECT_EQ(Cell(0x1092), "60") << "trimming the list writes nothing";
 }
