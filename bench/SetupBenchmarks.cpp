@@ -10,7 +10,7 @@
 
 #include "cli/ScriptRunner.h"
 #include "device/DefaultImages.h"
-#include "device/RW.h"
+#include "editor/DeviceLink.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/UnitTransfer.h"
 #include "sim/DemoUnit.h"
@@ -75,7 +75,7 @@ void BM_WriteTheDemoUnit(benchmark::State& state) {
   for (auto _ : state) {
     runner.Ui().QueueAnswer({ScriptedUserInterface::Answer::Kind::Yes, ""});
     runner.Window().Transfer().WRITE_SETUP_DATA_Click();
-    if (runner.Window().Rw().WRITEDATA_ERROR != 0) state.SkipWithError("the write failed");
+    if (!runner.Window().Link().LastResult().Succeeded()) state.SkipWithError("the write failed");
   }
 }
 BENCHMARK(BM_WriteTheDemoUnit)->Unit(benchmark::kMillisecond);
@@ -102,26 +102,42 @@ class LineSpeedDemo {
   bool started_ = false;
 };
 
+// The time the bytes of the last operation took on the wire at 9600 baud,
+// 11 bits a byte: what no link can go below.
+double WireSeconds(const ByteLog& log) {
+  std::size_t bytes = 0;
+  for (const ByteLog::Entry& entry : log.Entries()) {
+    if (entry.kind == ByteLog::Kind::Sent || entry.kind == ByteLog::Kind::Received) bytes += entry.bytes.size();
+  }
+  return static_cast<double>(bytes) * 11.0 / 9600.0;
+}
+
 void BM_ReadTheDemoUnitAtLineSpeed(benchmark::State& state) {
   LineSpeedDemo demo;
   if (!demo.Started()) state.SkipWithError("the demo unit did not start");
+  ByteLog& log = demo.Runner().Window().Link().Unit().Log();
   for (auto _ : state) {
+    log.Clear();
     demo.Runner().Window().Transfer().READ_SETUP_DATA_Click();
     if (!demo.Runner().Window().Transfer().LastReadDecoded()) state.SkipWithError("the read failed");
   }
+  state.counters["wire_s"] = WireSeconds(log);
 }
-BENCHMARK(BM_ReadTheDemoUnitAtLineSpeed)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ReadTheDemoUnitAtLineSpeed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_WriteTheDemoUnitAtLineSpeed(benchmark::State& state) {
   LineSpeedDemo demo;
   if (!demo.Started()) state.SkipWithError("the demo unit did not start");
   demo.Runner().Window().Transfer().READ_SETUP_DATA_Click();
+  ByteLog& log = demo.Runner().Window().Link().Unit().Log();
   for (auto _ : state) {
+    log.Clear();
     demo.Runner().Ui().QueueAnswer({ScriptedUserInterface::Answer::Kind::Yes, ""});
     demo.Runner().Window().Transfer().WRITE_SETUP_DATA_Click();
-    if (demo.Runner().Window().Rw().WRITEDATA_ERROR != 0) state.SkipWithError("the write failed");
+    if (!demo.Runner().Window().Link().LastResult().Succeeded()) state.SkipWithError("the write failed");
   }
+  state.counters["wire_s"] = WireSeconds(log);
 }
-BENCHMARK(BM_WriteTheDemoUnitAtLineSpeed)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_WriteTheDemoUnitAtLineSpeed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

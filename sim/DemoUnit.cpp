@@ -62,13 +62,13 @@ bool PtyDemoUnit::Start(const std::string& memoryFile, std::string& error) {
   const std::optional<UnitMemory> memory = LoadDemoMemory(memoryFile, error);
   if (!memory) return false;
   if (!SaveDemoMemory(*memory, memoryFile, error) || !server_.Open(error)) return false;
-  engine_ = std::make_unique<LoaderEngine>(*memory, LoaderOptions{});
+  engine_ = std::make_unique<LoaderEngine>(*memory, options_);
   thread_ = std::thread([this, memoryFile] {
     const auto save = [this, &memoryFile] {
       std::string saveError;
       if (!engine_->Memory().Save(memoryFile, saveError)) std::cerr << "demo unit: " << saveError << "\n";
     };
-    server_.Serve(*engine_, pace_, nullptr, save, stop_);
+    server_.Serve(*engine_, pace_, timing_, nullptr, save, stop_);
   });
   return true;
 }

@@ -11,6 +11,7 @@
 #include "sim/FakeSerialPort.h"
 #include "sim/LoaderEngine.h"
 #include "sim/PtyUnitServer.h"
+#include "sim/ReplyTiming.h"
 #include "sim/UnitMemory.h"
 
 namespace k9r::sim {
@@ -64,8 +65,10 @@ class InProcessDemoUnit {
 // to the memory file.
 class PtyDemoUnit {
  public:
-  // Without pacing the unit answers at once (tests on a busy machine).
-  explicit PtyDemoUnit(bool pace = true) : pace_(pace) {}
+  // Without pacing the unit answers at once (tests on a busy machine);
+  // timing and options make it a slow or faulty unit.
+  explicit PtyDemoUnit(bool pace = true, const ReplyTiming& timing = {}, const LoaderOptions& options = {})
+      : pace_(pace), timing_(timing), options_(options) {}
   ~PtyDemoUnit();
   PtyDemoUnit(const PtyDemoUnit&) = delete;
   PtyDemoUnit& operator=(const PtyDemoUnit&) = delete;
@@ -76,6 +79,8 @@ class PtyDemoUnit {
 
  private:
   bool pace_;
+  ReplyTiming timing_;
+  LoaderOptions options_;
   PtyUnitServer server_;
   std::unique_ptr<LoaderEngine> engine_;
   std::atomic<bool> stop_{false};

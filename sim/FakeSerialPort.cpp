@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "sim/LinePacing.h"
-
 namespace k9r::sim {
 
-FakeSerialPort::FakeSerialPort(VirtualClock& clock, LoaderEngine& engine, std::string device)
-    : clock_(clock), engine_(engine), device_(std::move(device)) {
+FakeSerialPort::FakeSerialPort(VirtualClock& clock, LoaderEngine& engine, std::string device,
+                               const ReplyTiming& timing)
+    : clock_(clock), engine_(engine), device_(std::move(device)), toHostLine_(timing) {
   clock_.OnPump([this] { Deliver(); });
 }
 
@@ -66,10 +65,7 @@ bool FakeSerialPort::Write(const Bytes& bytes) {
     lastError_ = {9, "the port is not open: Bad file descriptor"};
     return false;
   }
-  for (std::uint8_t value : bytes) {
-    toUnitFreeUs_ = std::max(toUnitFreeUs_, NowUs()) + kByteTimeUs;
-    toUnit_.push_back({toUnitFreeUs_, value});
-  }
+  for (std::uint8_t value : bytes) toUnit_.push_back({toUnitLine_.Carry(NowUs()), value});
   return true;
 }
 
@@ -80,10 +76,8 @@ void FakeSerialPort::Deliver() {
     toUnit_.pop_front();
     Bytes reply = engine_.Receive(value);
     if (replyFilter_ && !reply.empty()) reply = replyFilter_(engine_, std::move(reply));
-    for (std::uint8_t answer : reply) {
-      toHostFreeUs_ = std::max(toHostFreeUs_, now) + kByteTimeUs;
-      toHost_.push_back({toHostFreeUs_, answer});
-    }
+    const std::vector<std::uint64_t> arrivals = toHostLine_.Schedule(reply.size(), now);
+    for (std::size_t i = 0; i < reply.size(); ++i) toHost_.push_back({arrivals[i], reply[i]});
   }
 }
 

@@ -7,14 +7,17 @@
 
 #include "core/Clock.h"
 #include "device/SerialPort.h"
+#include "sim/LinePacing.h"
 #include "sim/LoaderEngine.h"
+#include "sim/ReplyTiming.h"
 
 namespace k9r::sim {
 
 // A serial port in memory with the simulated unit behind it, on virtual
-// time: bytes take their line time in both directions, and the unit works
-// on them whenever the clock is pumped. Opening the port is an entry into
-// the loader.
+// time: bytes take their line time in both directions, the unit's replies
+// come as late and as broken up as the reply timing says, and the unit
+// works on its input whenever the clock is pumped. Opening the port is an
+// entry into the loader.
 class FakeSerialPort : public SerialPort {
  public:
   // Changes a reply of the unit before it goes on the line (tests use it
@@ -25,7 +28,8 @@ class FakeSerialPort : public SerialPort {
     bool on = false;
   };
 
-  FakeSerialPort(VirtualClock& clock, LoaderEngine& engine, std::string device = "/dev/ttyS0");
+  FakeSerialPort(VirtualClock& clock, LoaderEngine& engine, std::string device = "/dev/ttyS0",
+                 const ReplyTiming& timing = {});
 
   bool Open(const std::string& device, const LineSettings& settings) override;
   void Close() override { open_ = false; }
@@ -62,8 +66,8 @@ class FakeSerialPort : public SerialPort {
   PortError lastError_;
   std::deque<TimedByte> toUnit_;
   std::deque<TimedByte> toHost_;
-  std::uint64_t toUnitFreeUs_ = 0;
-  std::uint64_t toHostFreeUs_ = 0;
+  LineDirection toUnitLine_;
+  ReplyLine toHostLine_;
   ReplyFilter replyFilter_;
   std::vector<LineChange> lineChanges_;
 };

@@ -1,5 +1,9 @@
 #include "sim/LoaderEngine.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace k9r::sim {
 
 namespace {
@@ -8,20 +12,70 @@ constexpr std::uint8_t kSync = 0x80;
 constexpr std::uint8_t kAck = 0x90;
 constexpr std::uint8_t kNak = 0xA0;
 constexpr int kEraseSegmentKey = 0xA502;
+constexpr int kEraseMainOrInfoKey = 0xA504;
 constexpr int kMassEraseKey = 0xA506;
 constexpr int kWrongByteAddress = 0x10A5;
+// The loader's version reply is the last 16 bytes of its ROM: chip id,
+// then the loader version at 0FFA.
+constexpr int kVersionBlockAddress = 0x0FF0;
+constexpr int kVersionBlockLength = 16;
+
+// CKL and CKH of the first `length` bytes: the complements of the XOR of
+// the even and of the odd bytes.
+std::array<std::uint8_t, 2> ChecksumOf(const Bytes& bytes, std::size_t length) {
+  std::array<std::uint8_t, 2> xors{};
+  for (std::size_t i = 0; i < length; ++i) xors[i % 2] ^= bytes[i];
+  return {static_cast<std::uint8_t>(~xors[0]), static_cast<std::uint8_t>(~xors[1])};
+}
 
 bool ChecksumIsRight(const Bytes& frame) {
-  std::uint8_t even = 0;
-  std::uint8_t odd = 0;
-  for (std::size_t i = 0; i + 2 < frame.size(); ++i) (i % 2 == 0 ? even : odd) ^= frame[i];
-  return frame[frame.size() - 2] == static_cast<std::uint8_t>(~even) &&
-         frame[frame.size() - 1] == static_cast<std::uint8_t>(~odd);
+  const auto checksum = ChecksumOf(frame, frame.size() - 2);
+  return frame[frame.size() - 2] == checksum[0] && frame[frame.size() - 1] == checksum[1];
+}
+
+// 80 00 n n, the data, CKL CKH.
+Bytes DataFrame(const Bytes& data) {
+  const auto length = static_cast<std::uint8_t>(data.size());
+  Bytes frame;
+  frame.reserve(data.size() + 6);
+  for (std::uint8_t header : {kSync, std::uint8_t{0x00}, length, length}) frame.push_back(header);
+  frame.insert(frame.end(), data.begin(), data.end());
+  const auto checksum = ChecksumOf(frame, frame.size());
+  frame.insert(frame.end(), checksum.begin(), checksum.end());
+  return frame;
 }
 
 bool IsFlash(int address) {
   const Region region = RegionOf(address);
   return region == Region::InfoFlash || region == Region::MainFlash;
+}
+
+bool TouchesFlash(int address, int length) {
+  for (int i = 0; i < length; ++i) {
+    if (IsFlash((address + i) & 0xFFFF)) return true;
+  }
+  return false;
+}
+
+struct AddressRange {
+  int first;
+  int last;
+};
+
+// What an erase with this key and address clears; nullopt when the loader
+// refuses it.
+std::optional<AddressRange> ErasedRange(int key, int address) {
+  const Region region = RegionOf(address);
+  const bool info = region == Region::InfoFlash;
+  if (!info && region != Region::MainFlash) return std::nullopt;
+  if (key == kEraseMainOrInfoKey) return info ? AddressRange{kInfoStart, kInfoEnd} : AddressRange{kMainStart, kMainEnd};
+  if (key != kEraseSegmentKey) return std::nullopt;
+  if (info) {
+    const int first = address & ~(kInfoSegmentSize - 1);
+    return AddressRange{first, first + kInfoSegmentSize - 1};
+  }
+  // The lowest main segment is cut short by the information memory below it.
+  return AddressRange{std::max(kMainStart, address & ~(kMainSegmentSize - 1)), address | (kMainSegmentSize - 1)};
 }
 
 }  // namespace
@@ -39,7 +93,7 @@ bool LoaderEngine::TakeFlashChanged() {
 }
 
 Bytes LoaderEngine::Receive(std::uint8_t byte) {
-  if (options_.fault == Fault::NoAnswer) return {};
+  if (options_.fault == Fault::NoAnswer || hung_) return {};
   switch (state_) {
     case State::RunningUserCode:
       return {};
@@ -77,6 +131,10 @@ Bytes LoaderEngine::HandleFrame(const Bytes& frame) {
   } else {
     reply = Execute(received);
   }
+  if (options_.fault == Fault::Stall && reply.size() > 1) {
+    reply.resize(reply.size() / 2);
+    hung_ = true;
+  }
   received.acknowledged = reply.size() == 1 && reply[0] == kAck;
   frames_.push_back(std::move(received));
   return reply;
@@ -100,20 +158,20 @@ Bytes LoaderEngine::Execute(ReceivedFrame& frame) {
   }
   if (!unlocked_) return {kNak};
   switch (frame.command) {
-    case 0x12: return WriteBlock(frame);
-    case 0x14: return ReadBlock(frame);
-    case 0x16: return EraseSegment(frame);
+    case 0x12: return RefusesOddFlashAccess(frame) ? Bytes{kNak} : WriteBlock(frame);
+    case 0x14: return RefusesOddFlashAccess(frame) ? Bytes{kNak} : ReadBlock(frame);
+    case 0x16: return Erase(frame);
     case 0x1A: return LoadProgramCounter(frame);
+    case 0x1C: return EraseCheck(frame);
+    case 0x1E: return LoaderVersionReply();
     default: return {kNak};
   }
 }
 
 Bytes LoaderEngine::WriteBlock(const ReceivedFrame& frame) {
   if (frame.length != static_cast<int>(frame.data.size())) return {kNak};
-  bool touchesFlash = false;
-  for (std::size_t i = 0; i < frame.data.size(); ++i) touchesFlash |= IsFlash(frame.address + static_cast<int>(i));
   // Loader 1.10 cannot program flash correctly until TI's patch runs.
-  if (touchesFlash && PatchNeeded() && !patchRunning_) return {kNak};
+  if (TouchesFlash(frame.address, frame.length) && PatchNeeded() && !patchRunning_) return {kNak};
   for (std::size_t i = 0; i < frame.data.size(); ++i) {
     const int address = (frame.address + static_cast<int>(i)) & 0xFFFF;
     const std::uint8_t value = frame.data[i];
@@ -129,45 +187,44 @@ Bytes LoaderEngine::WriteBlock(const ReceivedFrame& frame) {
   return {kAck};
 }
 
+bool LoaderEngine::RefusesOddFlashAccess(const ReceivedFrame& frame) const {
+  if (!options_.wordAccess || memory_.LoaderVersion() < 0x0130) return false;
+  const bool odd = ((frame.address | frame.length) & 1) != 0;
+  return odd && TouchesFlash(frame.address, frame.length & 0xFF);
+}
+
 Bytes LoaderEngine::ReadBlock(const ReceivedFrame& frame) const {
   const int length = frame.length & 0xFF;
   Bytes data = memory_.Range(frame.address, length);
   const int wrong = kWrongByteAddress - frame.address;
   if (options_.fault == Fault::WrongReadBack && wrong >= 0 && wrong < length) data[static_cast<std::size_t>(wrong)] ^= 0x01;
-  Bytes reply;
-  reply.reserve(data.size() + 6);
-  for (std::uint8_t header : {kSync, std::uint8_t{0x00}, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length)}) {
-    reply.push_back(header);
-  }
-  for (std::uint8_t value : data) reply.push_back(value);
-  std::uint8_t even = 0;
-  std::uint8_t odd = 0;
-  for (std::size_t i = 0; i < reply.size(); ++i) (i % 2 == 0 ? even : odd) ^= reply[i];
-  reply.push_back(static_cast<std::uint8_t>(~even));
-  reply.push_back(static_cast<std::uint8_t>(~odd));
+  Bytes reply = DataFrame(data);
   if (options_.fault == Fault::ShortReply) reply.resize(4 + static_cast<std::size_t>(length) / 2);
   return reply;
 }
 
-Bytes LoaderEngine::EraseSegment(const ReceivedFrame& frame) {
-  if (frame.length != kEraseSegmentKey || options_.fault == Fault::RefuseErase) return {kNak};
-  const int address = frame.address;
-  const Region region = RegionOf(address);
-  if (region == Region::InfoFlash) {
-    const int first = address & ~(kInfoSegmentSize - 1);
-    memory_.Erase(first, first + kInfoSegmentSize - 1);
-  } else if (region == Region::MainFlash) {
-    const int first = std::max(kMainStart, address & ~(kMainSegmentSize - 1));
-    memory_.Erase(first, (address | (kMainSegmentSize - 1)));
-  } else {
-    return {kNak};
-  }
+Bytes LoaderEngine::Erase(const ReceivedFrame& frame) {
+  const std::optional<AddressRange> range = ErasedRange(frame.length, frame.address);
+  if (!range || options_.fault == Fault::RefuseErase) return {kNak};
+  memory_.Erase(range->first, range->last);
   flashChanged_ = true;
-  if (options_.eraseCheck && memory_.LoaderVersion() >= 0x0160 && region == Region::InfoFlash &&
+  if (options_.eraseCheck && memory_.LoaderVersion() >= 0x0160 && RegionOf(frame.address) == Region::InfoFlash &&
       !memory_.IsErased(kInfoStart, kInfoEnd)) {
     return {kNak};
   }
   return {kAck};
+}
+
+Bytes LoaderEngine::EraseCheck(const ReceivedFrame& frame) const {
+  if (!KnowsVersionAndEraseCheck()) return {kNak};
+  const Bytes range = memory_.Range(frame.address, frame.length);
+  const bool erased = std::all_of(range.begin(), range.end(), [](std::uint8_t value) { return value == 0xFF; });
+  return {erased ? kAck : kNak};
+}
+
+Bytes LoaderEngine::LoaderVersionReply() const {
+  if (!KnowsVersionAndEraseCheck()) return {kNak};
+  return DataFrame(memory_.Range(kVersionBlockAddress, kVersionBlockLength));
 }
 
 Bytes LoaderEngine::LoadProgramCounter(const ReceivedFrame& frame) {

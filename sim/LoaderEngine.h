@@ -13,9 +13,10 @@ enum class Fault {
   None,
   NoAnswer,         // the unit is not there or not in its loader
   RefusePasswords,  // every password is refused
-  RefuseErase,      // segment erase is refused and nothing is erased
+  RefuseErase,      // erase (segment, or main or information memory) is refused and nothing is erased
   WrongReadBack,    // one byte of the settings block reads back wrong
   ShortReply,       // read replies stop half-way
+  Stall,            // the unit hangs half-way through its first data reply and answers nothing more
 };
 
 struct LoaderOptions {
@@ -23,6 +24,9 @@ struct LoaderOptions {
   // segment erase and refuses when it is not blank.
   bool eraseCheck = false;
   Fault fault = Fault::None;
+  // From 1.30 on, flash is read and programmed in whole words only: a block
+  // in flash at an odd address or of odd length is refused.
+  bool wordAccess = false;
 };
 
 // One complete frame the loader received, as the tests inspect it.
@@ -35,9 +39,10 @@ struct ReceivedFrame {
 };
 
 // The ROM bootstrap loader of an MSP430F1xx with its memory: synchronisation,
-// password, block read and write (flash bits can only be cleared), segment
-// and mass erase, load program counter. It knows nothing of time: the port
-// in front of it paces the bytes.
+// password, block read and write (flash bits can only be cleared), segment,
+// main-or-information and mass erase, erase check, loader version, load
+// program counter. It knows nothing of time: the port in front of it paces
+// the bytes.
 class LoaderEngine {
  public:
   LoaderEngine(UnitMemory memory, LoaderOptions options) : memory_(memory), options_(options) {}
@@ -61,9 +66,13 @@ class LoaderEngine {
   Bytes Execute(ReceivedFrame& frame);
   Bytes WriteBlock(const ReceivedFrame& frame);
   Bytes ReadBlock(const ReceivedFrame& frame) const;
-  Bytes EraseSegment(const ReceivedFrame& frame);
+  Bytes Erase(const ReceivedFrame& frame);
+  Bytes EraseCheck(const ReceivedFrame& frame) const;
+  Bytes LoaderVersionReply() const;
   Bytes LoadProgramCounter(const ReceivedFrame& frame);
   bool PatchNeeded() const { return memory_.LoaderVersion() <= 0x0110; }
+  bool KnowsVersionAndEraseCheck() const { return memory_.LoaderVersion() >= 0x0150; }
+  bool RefusesOddFlashAccess(const ReceivedFrame& frame) const;
 
   UnitMemory memory_;
   LoaderOptions options_;
@@ -74,6 +83,7 @@ class LoaderEngine {
   std::bitset<kLoaderPatchLength> patchBytesWritten_;
   bool patchRunning_ = false;
   bool flashChanged_ = false;
+  bool hung_ = false;
 };
 
 }  // namespace k9r::sim

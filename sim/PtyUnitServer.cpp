@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <vector>
 #include <ostream>
 #include <thread>
 
@@ -20,11 +21,78 @@ namespace k9r::sim {
 
 namespace {
 
-using SteadyTime = std::chrono::steady_clock::time_point;
+// How long the server sleeps when nothing is under way, so that it notices
+// the stop request.
+constexpr std::uint64_t kIdleWaitUs = 20'000;
 
 struct DueByte {
-  SteadyTime due;
+  std::uint64_t dueUs;
   std::uint8_t value;
+};
+
+std::uint64_t NowUs() {
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(since).count());
+}
+
+// Both directions of the line between the host and the unit, on real time.
+// The terminal hands over at once whatever the host writes; here each byte
+// waits until it would have crossed the line.
+class PacedLine {
+ public:
+  PacedLine(LoaderEngine& engine, bool pace, const ReplyTiming& timing, std::ostream* trace)
+      : engine_(engine),
+        toUnitLine_(pace ? kByteTimeUs : 0),
+        toHostLine_(timing, pace ? kByteTimeUs : 0),
+        trace_(trace) {}
+
+  // Bytes the host wrote, read from the terminal at nowUs.
+  void Arrived(const Bytes& bytes, std::uint64_t nowUs) {
+    for (std::uint8_t value : bytes) toUnit_.push_back({toUnitLine_.Carry(nowUs), value});
+  }
+
+  // Gives the unit every byte that has crossed by nowUs and puts its replies
+  // on the line.
+  void Deliver(std::uint64_t nowUs) {
+    while (!toUnit_.empty() && toUnit_.front().dueUs <= nowUs) {
+      const Bytes reply = engine_.Receive(toUnit_.front().value);
+      toUnit_.pop_front();
+      if (reply.empty()) continue;
+      if (trace_) *trace_ << "> " << SpacedHex(reply) << '\n' << std::flush;
+      const std::vector<std::uint64_t> arrivals = toHostLine_.Schedule(reply.size(), nowUs);
+      for (std::size_t i = 0; i < reply.size(); ++i) toHost_.push_back({arrivals[i], reply[i]});
+    }
+  }
+
+  // Writes the reply bytes due by nowUs to the terminal; what it does not
+  // take now is tried again later.
+  void Send(int terminal, std::uint64_t nowUs) {
+    while (!toHost_.empty() && toHost_.front().dueUs <= nowUs) {
+      if (::write(terminal, &toHost_.front().value, 1) != 1) break;
+      toHost_.pop_front();
+    }
+  }
+
+  std::uint64_t NextDueUs(std::uint64_t nowUs) const {
+    std::uint64_t next = nowUs + kIdleWaitUs;
+    if (!toUnit_.empty()) next = std::min(next, toUnit_.front().dueUs);
+    if (!toHost_.empty()) next = std::min(next, toHost_.front().dueUs);
+    return next;
+  }
+
+  // The host closed the terminal: what was still on the line is lost.
+  void Drop() {
+    toUnit_.clear();
+    toHost_.clear();
+  }
+
+ private:
+  LoaderEngine& engine_;
+  LineDirection toUnitLine_;
+  ReplyLine toHostLine_;
+  std::ostream* trace_;
+  std::deque<DueByte> toUnit_;
+  std::deque<DueByte> toHost_;
 };
 
 }  // namespace
@@ -60,26 +128,21 @@ bool PtyUnitServer::Open(std::string& error) {
   return true;
 }
 
-void PtyUnitServer::Serve(LoaderEngine& engine, bool pace, std::ostream* trace,
+void PtyUnitServer::Serve(LoaderEngine& engine, bool pace, const ReplyTiming& timing, std::ostream* trace,
                           const std::function<void()>& afterFlashChange, const std::atomic<bool>& stop) {
-  const auto byteTime = std::chrono::microseconds(kByteTimeUs);
-  std::deque<DueByte> outgoing;
-  SteadyTime lineFree{};
+  PacedLine line(engine, pace, timing, trace);
   bool hostPresent = false;
   while (!stop) {
-    const SteadyTime now = std::chrono::steady_clock::now();
-    while (!outgoing.empty() && outgoing.front().due <= now) {
-      const std::uint8_t value = outgoing.front().value;
-      if (::write(master_, &value, 1) != 1) break;
-      outgoing.pop_front();
-    }
-    auto wait = std::chrono::microseconds(20'000);
-    if (!outgoing.empty()) {
-      wait = std::chrono::duration_cast<std::chrono::microseconds>(outgoing.front().due - now);
-      if (wait.count() < 0) wait = std::chrono::microseconds(0);
-    }
+    const std::uint64_t nowUs = NowUs();
+    line.Deliver(nowUs);
+    if (engine.TakeFlashChanged() && afterFlashChange) afterFlashChange();
+    line.Send(master_, nowUs);
+
+    const std::uint64_t wakeUs = line.NextDueUs(nowUs);
+    const std::uint64_t sentUs = NowUs();
+    const std::uint64_t waitUs = wakeUs > sentUs ? wakeUs - sentUs : 0;
     pollfd waiter{master_, POLLIN, 0};
-    const timespec timeout{0, static_cast<long>(wait.count()) * 1000};
+    const timespec timeout{0, static_cast<long>(waitUs) * 1000};
     if (::ppoll(&waiter, 1, &timeout, nullptr) < 0 && errno != EINTR) break;
 
     Bytes received(256);
@@ -88,7 +151,7 @@ void PtyUnitServer::Serve(LoaderEngine& engine, bool pace, std::ostream* trace,
       // Nobody has the terminal open: the next byte comes from a new entry.
       if (hostPresent && trace) *trace << "host closed the port\n" << std::flush;
       hostPresent = false;
-      outgoing.clear();
+      line.Drop();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       continue;
     }
@@ -100,17 +163,7 @@ void PtyUnitServer::Serve(LoaderEngine& engine, bool pace, std::ostream* trace,
       if (trace) *trace << "host opened the port: loader entered\n" << std::flush;
     }
     if (trace) *trace << "< " << SpacedHex(received) << '\n' << std::flush;
-    for (std::uint8_t value : received) {
-      const Bytes reply = engine.Receive(value);
-      if (reply.empty()) continue;
-      if (trace) *trace << "> " << SpacedHex(reply) << '\n' << std::flush;
-      for (std::uint8_t answer : reply) {
-        const SteadyTime start = std::max(lineFree, std::chrono::steady_clock::now());
-        lineFree = pace ? start + byteTime : start;
-        outgoing.push_back({lineFree, answer});
-      }
-    }
-    if (engine.TakeFlashChanged() && afterFlashChange) afterFlashChange();
+    line.Arrived(received, NowUs());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sim/LoaderEngine.h"
+#include "sim/ReplyTiming.h"
 
 namespace k9r::sim {
 
@@ -25,10 +26,13 @@ class PtyUnitServer {
   // The path the host opens (/dev/pts/N).
   const std::string& TerminalPath() const { return terminalPath_; }
 
-  // Answers until stop turns true. With pace, replies leave at 9600 baud.
-  // afterFlashChange runs whenever the unit's flash memory changed.
-  void Serve(LoaderEngine& engine, bool pace, std::ostream* trace, const std::function<void()>& afterFlashChange,
-             const std::atomic<bool>& stop);
+  // Answers until stop turns true. With pace, bytes cross at 9600 baud both
+  // ways: the unit takes each byte only once it would have arrived, and its
+  // replies leave no faster than the line allows. timing delays and breaks
+  // up the replies (on real time, with or without pace). afterFlashChange
+  // runs whenever the unit's flash memory changed.
+  void Serve(LoaderEngine& engine, bool pace, const ReplyTiming& timing, std::ostream* trace,
+             const std::function<void()>& afterFlashChange, const std::atomic<bool>& stop);
 
  private:
   int master_ = -1;

@@ -1,9 +1,11 @@
 // k9r-unit-sim: a simulated unit on a pseudo-terminal, for trying the setup
 // tool and testing it without hardware.
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,15 +39,32 @@ prints the terminal's path on the first line of its output.
                       1.10 programs flash only after TI's patch was started
   --erase-check       loader 1.60: check the whole information memory after a
                       segment erase and refuse while it is not blank
+  --word-access       loader 1.30 and later: refuse to read or program flash
+                      at an odd address or with an odd length
   --erased-settings   erase the settings block 1080-10FF at start
   --fault NAME        no-answer, refuse-passwords, refuse-erase,
-                      wrong-readback (10A5 reads back wrong), short-reply
-  --no-pacing         answer at once instead of at 9600 baud
+                      wrong-readback (10A5 reads back wrong), short-reply,
+                      stall (hangs half-way through its first data reply and
+                      answers nothing more until restarted)
+  --latency MS        hold every reply back MS milliseconds (default 0)
+  --jitter MS         let every reply wait a further random 0..MS
+                      milliseconds and come in 1 to 4 pieces, each later
+                      piece again after a random 0..MS milliseconds
+  --seed N            seed of the random waits and pieces (default 1)
+  --no-pacing         take and answer bytes at once instead of at 9600 baud
   --link PATH         also make PATH a symbolic link to the terminal
   --trace             print every byte received and sent on standard error
 
 Options given override what the memory file holds. Stop with Ctrl-C.
 )";
+
+// A whole decimal number from 0 to most, and nothing else.
+std::optional<std::uint32_t> DecimalNumber(const std::string& text, std::uint32_t most) {
+  std::uint32_t number = 0;
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (problem != std::errc() || end != text.data() + text.size() || number > most) return std::nullopt;
+  return number;
+}
 
 std::optional<Bytes> HexBytes(const std::string& text, std::size_t count) {
   const ParsedFrameText parsed = ParseFrameText(text);
@@ -60,7 +79,11 @@ const std::map<std::string, Fault> kFaults = {
     {"refuse-erase", Fault::RefuseErase},
     {"wrong-readback", Fault::WrongReadBack},
     {"short-reply", Fault::ShortReply},
+    {"stall", Fault::Stall},
 };
+
+// Longer than any host waits for a reply.
+constexpr std::uint32_t kLongestWaitMs = 60'000;
 
 const std::map<std::string, int> kLoaderVersions = {{"1.10", 0x0110}, {"1.30", 0x0130}, {"1.60", 0x0160}};
 
@@ -70,6 +93,7 @@ struct Settings {
   std::optional<int> loaderVersion;
   bool erasedSettings = false;
   LoaderOptions loader;
+  ReplyTiming timing;
   bool pace = true;
   bool trace = false;
   std::string link;
@@ -92,6 +116,12 @@ std::optional<int> ParseArguments(int argc, char** argv, Settings& settings) {
       }
       settings.overrides[address] = *bytes;
       return true;
+    };
+    const auto numberOption = [&](std::uint32_t most) -> std::optional<std::uint32_t> {
+      const auto text = value();
+      const auto number = text ? DecimalNumber(*text, most) : std::nullopt;
+      if (!number) std::cerr << "k9r-unit-sim: " << option << " takes a whole number from 0 to " << most << "\n";
+      return number;
     };
     if (option == "--help" || option == "-h") {
       std::cout << kUsage;
@@ -124,6 +154,16 @@ std::optional<int> ParseArguments(int argc, char** argv, Settings& settings) {
       settings.loader.fault = found->second;
     } else if (option == "--erase-check") {
       settings.loader.eraseCheck = true;
+    } else if (option == "--word-access") {
+      settings.loader.wordAccess = true;
+    } else if (option == "--latency" || option == "--jitter") {
+      const auto milliseconds = numberOption(kLongestWaitMs);
+      if (!milliseconds) return 2;
+      (option == "--latency" ? settings.timing.latencyMs : settings.timing.jitterMs) = static_cast<int>(*milliseconds);
+    } else if (option == "--seed") {
+      const auto seed = numberOption(std::numeric_limits<std::uint32_t>::max());
+      if (!seed) return 2;
+      settings.timing.seed = *seed;
     } else if (option == "--erased-settings") {
       settings.erasedSettings = true;
     } else if (option == "--no-pacing") {
@@ -198,7 +238,7 @@ int main(int argc, char** argv) {
   const auto save = [&] {
     if (!engine.Memory().Save(settings.memoryFile, error)) std::cerr << "k9r-unit-sim: " << error << "\n";
   };
-  server.Serve(engine, settings.pace, settings.trace ? &std::cerr : nullptr, save, stopRequested);
+  server.Serve(engine, settings.pace, settings.timing, settings.trace ? &std::cerr : nullptr, save, stopRequested);
   save();
   if (!settings.link.empty()) std::filesystem::remove(settings.link);
   return 0;

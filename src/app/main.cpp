@@ -20,17 +20,20 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: k9r-setup [--port PORT | --demo] [--codepage NAME]\n"
+    "usage: k9r-setup [--port PORT | --demo] [--codepage NAME] [--link classic|session]\n"
     "  --port PORT      work on PORT for this run: COMn (COM1 is /dev/ttyS0) or a device path\n"
     "  --demo           work on the simulated demo unit (no hardware needed); its memory is\n"
     "                   kept in the user's data folder between runs\n"
     "  --codepage NAME  the code page of setup and language files for this run\n"
-    "                   (setupCODEPAGE.txt beside the settings keeps one for every run)\n";
+    "                   (setupCODEPAGE.txt beside the settings keeps one for every run)\n"
+    "  --link classic   enter the unit's loader afresh before every step, as the older tool\n"
+    "                   did, for a unit that needs it (setupLINK.txt holding classic keeps it)\n";
 
 struct Options {
   bool demo = false;
   std::string port;
   std::string codePage;
+  std::string link;
 };
 
 bool ParseOptions(const QStringList& arguments, Options& options) {
@@ -42,6 +45,8 @@ bool ParseOptions(const QStringList& arguments, Options& options) {
       options.port = arguments[++i].toStdString();
     } else if (arguments[i] == "--codepage" && hasValue) {
       options.codePage = arguments[++i].toStdString();
+    } else if (arguments[i] == "--link" && hasValue) {
+      options.link = arguments[++i].toStdString();
     } else {
       return false;
     }
@@ -68,6 +73,10 @@ int main(int argc, char** argv) {
   k9r::ProgramSettings settings(k9r::DefaultSettingsFolders());
   if (!options.codePage.empty() && !settings.OverrideCodePage(options.codePage)) {
     std::cerr << "k9r-setup: unknown code page " << options.codePage << "\n";
+    return 2;
+  }
+  if (!options.link.empty() && !settings.OverrideLink(options.link)) {
+    std::cerr << "k9r-setup: --link takes classic or session\n";
     return 2;
   }
 

@@ -7,7 +7,7 @@
 #include "core/SetupImage.h"
 #include "device/BslFrame.h"
 #include "device/PortNames.h"
-#include "device/RW.h"
+#include "device/UnitLink.h"
 #include "device/StandaloneLinkHost.h"
 #include "device/TermiosSerialPort.h"
 #include "editor/ScriptedUserInterface.h"
@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "PORT is COMn (COM1 is /dev/ttyS0) or a device path such as /dev/ttyUSB0 or /dev/pts/3.\n"
     "HEX256 is the settings block 1080-10FF as 256 hex digits.\n"
     "TYPE is the model type the editor would show: \"K9R\" (default), \"K9R-16A/B\" or \"ERROR TYPE\".\n"
-    "options: --verbose (print the byte log), --passwords FILE, --patch FILE\n";
+    "options: --verbose (print the byte log), --passwords FILE, --patch FILE,\n"
+    "         --link classic (enter the loader afresh before every step, as the older tool did)\n";
 
 struct LinkArguments {
   std::string action;
@@ -39,7 +40,7 @@ bool ParseLinkArguments(int argc, char** argv, LinkArguments& arguments, std::os
     if (option == "--verbose") {
       arguments.verbose = true;
     } else if ((option == "--port" || option == "--image" || option == "--model-type" || option == "--passwords" ||
-                option == "--patch") &&
+                option == "--patch" || option == "--link") &&
                i + 1 < argc) {
       arguments.values[option] = argv[++i];
     } else {
@@ -64,28 +65,40 @@ std::string ModelTypeText(const std::string& given) {
   return given;
 }
 
-void PrintImage(std::ostream& out, StandaloneLinkHost& host) {
+void PrintImage(std::ostream& out, const Bytes& image) {
   out << "image 1080-10FF:\n";
-  for (int row = 0; row < 8; ++row) {
-    out << AddressText(0x1080 + 16 * row) << " ";
-    for (int column = 0; column < 16; ++column) out << " " << host.cells[static_cast<std::size_t>(128 + 16 * row + column)];
+  for (std::size_t row = 0; row * 16 < image.size(); ++row) {
+    out << AddressText(0x1080 + 16 * static_cast<int>(row)) << " ";
+    for (std::size_t column = 0; column < 16 && row * 16 + column < image.size(); ++column) {
+      out << " " << ByteText(image[row * 16 + column]);
+    }
     out << "\n";
   }
 }
 
-void PrintOutcome(std::ostream& out, RW& rw, ScriptedUserInterface& ui, bool verbose) {
-  out << "SYNC_CONNECT=" << rw.SYNC_CONNECT << "\n";
-  const std::pair<const char*, const std::string*> boxes[] = {
-      {"Text1", &rw.Text1}, {"Text2", &rw.Text2}, {"Text3", &rw.Text3}, {"Text4", &rw.Text4}};
-  for (const auto& [name, text] : boxes) out << name << ": " << OneLine(*text) << "\n";
+const char* OutcomeName(LinkOutcome outcome) {
+  switch (outcome) {
+    case LinkOutcome::Done: return "done";
+    case LinkOutcome::NoConnection: return "no connection";
+    case LinkOutcome::PasswordRefused: return "password refused";
+    case LinkOutcome::Failed: return "failed";
+  }
+  return "";
+}
+
+void PrintOutcome(std::ostream& out, const LinkResult& result, ScriptedUserInterface& ui) {
+  out << "outcome: " << OutcomeName(result.outcome) << "\n";
+  if (!result.failure.empty()) out << "failed: " << result.failure << "\n";
+  for (const std::string& line : result.log) out << "log: " << OneLine(line) << "\n";
   for (const auto& record : ui.Records()) {
     out << "message (" << IconName(record.icon) << ") \"" << record.title << "\": " << OneLine(record.text) << "\n";
   }
-  for (const std::string& note : rw.Log().Notes()) out << "note: " << OneLine(note) << "\n";
-  if (verbose) {
-    out << "byte log:\n";
-    rw.Log().Print(out);
+  if (result.unit) {
+    out << "serial code: " << result.unit->SerialCodeText() << "\ndate: " << result.unit->DateText()
+        << "\nmodel byte: " << result.unit->ModelText() << "\n";
   }
+  if (result.loaderVersion) out << "loader version: " << result.loaderVersion->Text() << "\n";
+  if (result.image) PrintImage(out, *result.image);
 }
 
 int ListPorts(std::ostream& out) {
@@ -107,12 +120,12 @@ int RunLinkCommand(int argc, char** argv, std::ostream& out, std::ostream& err) 
     err << kUsage;
     return 2;
   }
-  ScriptedUserInterface ui;
-  SteadyClock clock;
-  StandaloneLinkHost host(ui, clock);
-  host.portList = {arguments.values["--port"]};
-  host.portIndex = 0;
-  for (auto& cell : host.cells) cell = "FF";
+  const std::string mode = arguments.values.count("--link") ? arguments.values["--link"] : "session";
+  if (mode != "classic" && mode != "session") {
+    err << "k9r link: --link takes classic or session\n";
+    return 2;
+  }
+  WriteRequest request;
   if (!isRead) {
     const std::string image = arguments.values["--image"];
     const ParsedFrameText bytes = ParseFrameText(image);
@@ -120,31 +133,29 @@ int RunLinkCommand(int argc, char** argv, std::ostream& out, std::ostream& err) 
       err << "k9r link write: --image needs the 128 bytes of 1080-10FF as 256 hex digits\n";
       return 2;
     }
-    for (std::size_t i = 0; i < 128; ++i) host.cells[128 + i] = ByteText(bytes.bytes[i]);
-    if (arguments.values.count("--model-type")) host.modelTypes = ModelTypeText(arguments.values["--model-type"]);
+    request.image = bytes.bytes;
+    request.modelType = ModelTypeText(arguments.values.count("--model-type") ? arguments.values["--model-type"] : "K9R");
   }
 
+  ScriptedUserInterface ui;
+  SteadyClock clock;
+  StandaloneLinkHost host(ui, clock);
   DataFileSearch search = DefaultDataFileSearch();
   search.passwordsFile = arguments.values["--passwords"];
   search.patchFile = arguments.values["--patch"];
   TermiosSerialPort port;
-  RW rw(host, port, LoadProductData(search));
-  out << "port " << arguments.values["--port"] << " (" << DeviceForPortName(arguments.values["--port"]) << ")\n";
-  if (isRead) {
-    rw.READ_DATA_Click();
-  } else {
-    rw.WRITE_DATA_Click();
+  UnitLink link(host, port, LoadProductData(search));
+  if (mode == "classic") link.SetEntryMode(EntryMode::EveryStep);
+  const std::string device = DeviceForPortName(arguments.values["--port"]);
+  out << "port " << arguments.values["--port"] << " (" << device << ")\n";
+  const LinkResult result = isRead ? link.Read(device) : link.Write(device, request);
+  link.ClosePort();
+  PrintOutcome(out, result, ui);
+  if (arguments.verbose) {
+    out << "byte log:\n";
+    link.Log().Print(out);
   }
-  rw.MSComm1().Close();
-  PrintOutcome(out, rw, ui, arguments.verbose);
-  if (isRead) {
-    out << "READ_MODTYPE_SN=" << rw.READ_MODTYPE_SN << "\nREAD_MODTYPE_DATE=" << rw.READ_MODTYPE_DATE
-        << "\nREAD_MODTYPE_MODEL=" << rw.READ_MODTYPE_MODEL << "\n";
-    PrintImage(out, host);
-    return rw.SYNC_CONNECT == 1 && !rw.EEPROM_1080_DATA.empty() ? 0 : 1;
-  }
-  out << "BSL_VER=" << rw.BSL_VER << "\nWRITEDATA_ERROR=" << rw.WRITEDATA_ERROR << "\n";
-  return rw.WRITEDATA_ERROR == 0 && rw.Text4 == "Segment B WRITE DATA OK" ? 0 : 1;
+  return result.Succeeded() ? 0 : 1;
 }
 
 }  // namespace k9r

@@ -6,8 +6,12 @@ namespace k9r {
 
 bool SettingsOptions::Take(int argc, char** argv, int& i) {
   const std::string option = argv[i];
-  if ((option != "--codepage" && option != "--settings") || i + 1 >= argc) return false;
-  (option == "--codepage" ? codePage : folder) = argv[++i];
+  if (i + 1 >= argc) return false;
+  std::string* value = option == "--codepage" ? &codePage : option == "--settings" ? &folder
+                     : option == "--link"     ? &link
+                                              : nullptr;
+  if (!value) return false;
+  *value = argv[++i];
   return true;
 }
 
@@ -15,6 +19,10 @@ std::optional<ProgramSettings> SettingsOptions::MakeSettings(std::ostream& err) 
   ProgramSettings settings(folder.empty() ? DefaultSettingsFolders() : SettingsFolders{folder, folder});
   if (!codePage.empty() && !settings.OverrideCodePage(codePage)) {
     err << "k9r: unknown code page " << codePage << "\n";
+    return std::nullopt;
+  }
+  if (!link.empty() && !settings.OverrideLink(link)) {
+    err << "k9r: --link takes classic or session, not " << link << "\n";
     return std::nullopt;
   }
   return settings;

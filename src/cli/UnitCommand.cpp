@@ -9,7 +9,7 @@
 #include "cli/UnitConnection.h"
 #include "cli/UnitReport.h"
 #include "core/ByteMap.h"
-#include "device/RW.h"
+#include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/ScriptedUserInterface.h"
@@ -31,7 +31,7 @@ constexpr const char* kUsage =
     "TYPE is the model type the editor shows: \"K9R\" (default) or \"K9R-16A/B\".\n"
     "--yes writes without asking first.\n"
     "options: --passwords FILE, --patch FILE (the product data files),\n"
-    "         --codepage NAME, --settings DIR (as for k9r script)\n";
+    "         --codepage NAME, --settings DIR, --link classic|session (as for k9r script)\n";
 
 struct UnitArguments {
   bool write = false;
@@ -140,8 +140,7 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     runner.Ui().QueueAnswer(
         {confirmed ? ScriptedUserInterface::Answer::Kind::Yes : ScriptedUserInterface::Answer::Kind::No, ""});
     window.Transfer().WRITE_SETUP_DATA_Click();
-    const RW& link = window.Rw();
-    succeeded = link.WRITEDATA_ERROR == 0 && link.Text4 == "Segment B WRITE DATA OK";
+    succeeded = window.Link().LastResult().Succeeded();
   } else {
     window.Transfer().READ_SETUP_DATA_Click();
     succeeded = window.Transfer().LastReadDecoded();

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/ScriptRunner.h"
-#include "device/RW.h"
+#include "editor/DeviceLink.h"
 #include "editor/UnitTransfer.h"
 #include "sim/DemoUnit.h"
 
@@ -26,7 +26,7 @@ bool ConnectUnit(ScriptRunner& runner, const UnitChoice& unit, std::ostream& err
 }
 
 void DisconnectUnit(ScriptRunner& runner, const UnitChoice& unit, std::ostream& err) {
-  runner.Window().Rw().MSComm1().Close();
+  runner.Window().Link().Unit().ClosePort();
   if (!unit.demo) return;
   std::string error;
   if (!sim::SaveDemoMemory(runner.DemoUnit()->Engine().Memory(), sim::DemoMemoryFile(), error)) {

@@ -13,11 +13,12 @@
 namespace {
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: k9r script [FILE|-] [--codepage NAME] [--settings DIR]\n"
+  out << "usage: k9r script [FILE|-] [--codepage NAME] [--settings DIR] [--link classic|session]\n"
          "                                run a script of window actions (see README); setup and\n"
          "                                language files in code page NAME (default: setupCODEPAGE.txt,\n"
          "                                else WINDOWS-1252), settings files in DIR (default: beside\n"
-         "                                the program, or ~/.config/k9r-setup where that is read-only)\n"
+         "                                the program, or ~/.config/k9r-setup where that is read-only);\n"
+         "                                --link classic enters the unit's loader before every step\n"
          "       k9r print [--window] --pdf OUT.pdf [--file FILE.K9S|--port PORT|--demo] [--script FILE|-]\n"
          "                                print the window into a PDF (k9r print --help)\n"
          "       k9r read --port PORT|--demo [--json] [--save FILE.K9S]\n"

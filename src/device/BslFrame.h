@@ -18,6 +18,7 @@ inline constexpr std::uint8_t kCmdReadBlock = 0x14;
 inline constexpr std::uint8_t kCmdEraseSegment = 0x16;
 inline constexpr std::uint8_t kCmdMassErase = 0x18;
 inline constexpr std::uint8_t kCmdLoadPc = 0x1A;
+inline constexpr std::uint8_t kCmdEraseCheck = 0x1C;
 
 // A frame given as hex text, two digits a byte (either case, surrounding
 // blanks allowed), without the checksum.

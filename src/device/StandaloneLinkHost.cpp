@@ -2,15 +2,14 @@
 
 namespace k9r {
 
-std::string StandaloneLinkHost::UpperHalfText() const {
-  std::string text;
-  for (std::size_t cell = 128; cell < cells.size(); ++cell) text += cells[cell].empty() ? "FF" : cells[cell];
-  return text;
-}
-
-std::string StandaloneLinkHost::PortListText() {
-  if (portIndex < 0 || static_cast<std::size_t>(portIndex) >= portList.size()) return {};
-  return portList[static_cast<std::size_t>(portIndex)];
+void StandaloneLinkHost::ShowMessage(const LinkMessage& message) {
+  const std::string languageText =
+      message.textNumber >= 0 ? loadTexts.at(static_cast<std::size_t>(message.textNumber)) : std::string();
+  if (languageText.empty()) {
+    ui_.ShowMessage(message.icon, message.title, message.text, MessageButtons::Ok);
+  } else {
+    ui_.ShowMessage(message.icon, loadTexts[0], languageText, MessageButtons::Ok);
+  }
 }
 
 }  // namespace k9r

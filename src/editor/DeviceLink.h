@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/ProductData.h"
-#include "device/RW.h"
+#include "device/UnitLink.h"
 #include "editor/MainWindowLinkHost.h"
 
 namespace k9r {
@@ -9,18 +9,30 @@ namespace k9r {
 class MainWindow;
 class SerialPort;
 
-// The programmer window RW as the main window holds it: the link object on
-// one serial port, with the main window as its host.
+// The device link as the main window holds it: the link on one serial
+// port, with the main window as its host, and what its last operation did.
 class DeviceLink {
  public:
   DeviceLink(MainWindow& window, SerialPort& port, ProductData productData)
-      : host_(window), rw_(host_, port, std::move(productData)) {}
+      : host_(window), link_(host_, port, std::move(productData)) {}
 
-  RW& Rw() { return rw_; }
+  UnitLink& Unit() { return link_; }
+  LinkResult Read(const std::string& device, bool repairRun) { return Keep(link_.Read(device, repairRun)); }
+  LinkResult Write(const std::string& device, const WriteRequest& request) {
+    return Keep(link_.Write(device, request));
+  }
+  // The result of the last read or write; an empty failure before the first.
+  const LinkResult& LastResult() const { return last_; }
 
  private:
+  LinkResult Keep(LinkResult result) {
+    last_ = result;
+    return result;
+  }
+
   MainWindowLinkHost host_;
-  RW rw_;
+  UnitLink link_;
+  LinkResult last_;
 };
 
 }  // namespace k9r

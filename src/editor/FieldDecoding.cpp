@@ -3,7 +3,6 @@
 // some cells are taken before any handler runs and some are put back after.
 #include "core/ByteMap.h"
 #include "core/TimeTables.h"
-#include "device/RW.h"
 #include "editor/MainWindow.h"
 #include "editor/PairDecoding.h"
 #include "editor/StartF1Keys.h"
@@ -124,7 +123,6 @@ bool UnitTransfer::DecodeFields() {
   window_.Keys().DecodeF1Key();
 
   state.READ_MODE = 0;
-  ReportReadFailure(window_.Ui(), Link().SYNC_CONNECT);
   window_.Ui().SetBusy(false);
   window_.ProgressBar1().SetValue(100);
   return true;

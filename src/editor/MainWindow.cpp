@@ -66,19 +66,19 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock) : ui_(ui), clock_(clock)
   noPort_ = std::make_unique<NoSerialPort>();
   link_ = std::make_unique<DeviceLink>(*this, *noPort_, ProductData{});
   unitTransfer_ = std::make_unique<UnitTransfer>(*this);
-  SetLinkPortCloser([this] { Rw().MSComm1().Close(); });
+  SetLinkPortCloser([this] { link_->Unit().ClosePort(); });
 }
 
 MainWindow::~MainWindow() = default;
 
-RW& MainWindow::Rw() const { return link_->Rw(); }
+DeviceLink& MainWindow::Link() const { return *link_; }
 
 void MainWindow::AttachSerialPort(SerialPort& port, ProductData productData) {
-  // The link keeps its port number; only the line under it changes.
-  const int portNumber = Rw().zzz;
-  Rw().MSComm1().Close();
+  // The link keeps its way of entering the loader; only the line under it changes.
+  const EntryMode mode = link_->Unit().Mode();
+  link_->Unit().ClosePort();
   link_ = std::make_unique<DeviceLink>(*this, port, std::move(productData));
-  Rw().zzz = portNumber;
+  link_->Unit().SetEntryMode(mode);
 }
 
 void MainWindow::SetTitleNote(std::string note) {
@@ -189,15 +189,6 @@ MessageAnswer MainWindow::ShowLanguageMessage(int textNumber, const std::string&
   const std::string& text = state_.LOADTEXT.at(static_cast<std::size_t>(textNumber));
   if (text.empty()) return ui_.ShowMessage(icon, englishTitle, englishText, buttons);
   return ui_.ShowMessage(icon, state_.LOADTEXT[0], text, buttons);
-}
-
-void ReportReadFailure(UserInterface& ui, int& syncConnect) {
-  if (syncConnect == 5) {
-    ui.ShowMessage(MessageIcon::None, "K-9R Message", "READ SETUP DATA PASSWORD ERROR !!!", MessageButtons::Ok);
-  } else if (syncConnect == 10) {
-    ui.ShowMessage(MessageIcon::None, "K-9R Message", "READ SETUP DATA ERROR !!!", MessageButtons::Ok);
-  }
-  syncConnect = 0;
 }
 
 }  // namespace k9r

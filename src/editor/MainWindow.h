@@ -23,7 +23,6 @@ class ModePresets;
 class PairDecoding;
 class PairEditing;
 class PortSelector;
-class RW;
 class SerialPort;
 class UnitFunctions;
 class StartF1Keys;
@@ -66,9 +65,9 @@ class MainWindow {
   // The port selector, and reading and writing a unit.
   PortSelector& Ports() const { return *portSelector_; }
   UnitTransfer& Transfer() const { return *unitTransfer_; }
-  // The programmer window RW: the device link. Until a front end attaches
-  // a serial port it has none, and every device operation finds no unit.
-  RW& Rw() const;
+  // The device link. Until a front end attaches a serial port it has none,
+  // and every device operation finds no unit.
+  DeviceLink& Link() const;
   void AttachSerialPort(SerialPort& port, ProductData productData);
   // A note the title bar carries after the clock ("DEMO UNIT ...").
   void SetTitleNote(std::string note);
@@ -182,8 +181,5 @@ class MainWindow {
   bool ended_ = false;
 };
 
-// After a device read: turns the link's result code into its message and
-// clears the code.
-void ReportReadFailure(UserInterface& ui, int& syncConnect);
 
 }  // namespace k9r

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "device/PortNames.h"
-#include "device/RW.h"
+#include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "files/ProgramSettings.h"
 
@@ -75,7 +75,14 @@ void PortSelector::ShowSavedPort(const PortSetting& setting) {
   // A number beyond the list still goes to the link, while the list keeps
   // showing COM1.
   if (setting.number <= list.ListCount()) SelectWithoutRemembering(setting.number - 1);
-  window_.Rw().zzz = setting.number;
+  portNumber_ = setting.number;
+}
+
+std::string PortSelector::LinkDevice() {
+  Choice& list = COM_PORT_SETUP();
+  if (list.Text() == "COM1") SelectWithoutRemembering(0);
+  if (list.Index() >= 0) portNumber_ = list.Index() + 1;
+  return DeviceForPortNumber(portNumber_, list.Items());
 }
 
 void PortSelector::SelectWithoutRemembering(int index) {
@@ -85,10 +92,10 @@ void PortSelector::SelectWithoutRemembering(int index) {
 }
 
 void PortSelector::COM_PORT_SETUP_Click() {
-  RW& link = window_.Rw();
-  link.MSComm1().Close();
+  // A port left open by an operation cut short must not hold the old line.
+  window_.Link().Unit().ClosePort();
   const int number = COM_PORT_SETUP().Index() + 1;
-  link.zzz = number;
+  portNumber_ = number;
   if (!rememberChoice_ || number < 1) return;
   portForThisRun_.clear();
   // A COM port is remembered by its number, any other port by its path.

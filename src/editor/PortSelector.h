@@ -13,7 +13,7 @@ struct PortSetting;
 // The port selector COM_PORT_SETUP in the frame COM_SETUP: COM1-COM16 as
 // the technicians know them, then serial ports by device path (the
 // machine's own ports, a demo unit's terminal). The link opens the port at
-// list position + 1 (zzz), so a device path item is opened by its path.
+// list position + 1, so a device path item is opened by its path.
 class PortSelector {
  public:
   static constexpr int kComPortCount = 16;
@@ -40,6 +40,13 @@ class PortSelector {
   // as the user's port for the next start. Adds a device path the list lacks.
   void ShowPortForThisRun(const std::string& name);
 
+  // The number of the port the link opens: the list position + 1, or the
+  // number of setupCOM.txt when that lies beyond the list.
+  int PortNumber() const { return portNumber_; }
+  // The device the next read or write opens; a list showing "COM1" without
+  // a selection selects it first.
+  std::string LinkDevice();
+
  private:
   // Start-up shows the port of setupCOM.txt and hands its number to the
   // link; showing it is no new choice, so nothing is written back.
@@ -52,6 +59,7 @@ class PortSelector {
   MainWindow& window_;
   bool rememberChoice_ = true;
   std::string portForThisRun_;  // until the user chooses one in the list
+  int portNumber_ = 1;
 };
 
 }  // namespace k9r

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/EditorDefaults.h"
+#include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/UnitFunctions.h"
 
@@ -49,6 +50,7 @@ void MainWindow::startup() {
   // Showing the port is no port choice: setupCOM.txt is not rewritten here.
   linkPort_ = settings_.ReadPort();
   if (portSettingHandler_) portSettingHandler_(linkPort_);
+  link_->Unit().SetEntryMode(settings_.ClassicLink() ? EntryMode::EveryStep : EntryMode::OncePerOperation);
   state_.LANGUAGE_file_path = chosenLanguagePath_.value_or(settings_.ReadLanguagePath());
   showtexts();
 

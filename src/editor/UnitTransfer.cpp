@@ -7,7 +7,8 @@
 #include <chrono>
 
 #include "core/ByteMap.h"
-#include "device/RW.h"
+#include "editor/DeviceLink.h"
+#include "editor/PortSelector.h"
 #include "editor/MainWindow.h"
 #include "editor/UnitFunctions.h"
 #include "editor/UnitInformation.h"
@@ -27,8 +28,6 @@ constexpr const char* kRestoredText =
     "*The system MUST be reset by copier or (\?\?\?\?) software before using again.\n"
     "**The system will not work without reset new IDCode and Function Parameters accordingly.";
 
-bool IsSixPairModelByte(const std::string& modelByte) { return modelByte == "D2" || modelByte == "F4"; }
-
 }  // namespace
 
 UnitTransfer::UnitTransfer(MainWindow& window) : window_(window) {
@@ -40,7 +39,7 @@ UnitTransfer::UnitTransfer(MainWindow& window) : window_(window) {
   });
 }
 
-RW& UnitTransfer::Link() const { return window_.Rw(); }
+DeviceLink& UnitTransfer::Link() const { return window_.Link(); }
 
 void UnitTransfer::READ_SETUP_DATA_Click() {
   lastImageAccepted_ = false;
@@ -73,27 +72,27 @@ UnitTransfer::RunEnd UnitTransfer::RunDecode() {
 bool UnitTransfer::ReadUnit(std::optional<Model>& modelFlag, const EditorState& before) {
   UserInterface& ui = window_.Ui();
   MainWindowState& state = window_.State();
-  RW& link = Link();
   ui.SetBusy(true);
   for (int cell = 0; cell < SetupImage::kCellCount; ++cell) window_.Image().SetCellText(cell, "FF");
   window_.ProgressBar1().SetValue(10);
 
-  // The link keeps the results of its last read; a read that fails must
-  // not pass for that one.
-  link.READ_MODTYPE_SN.clear();
-  link.READ_MODTYPE_DATE.clear();
-  link.READ_MODTYPE_MODEL.clear();
-  link.EEPROM_1080_DATA.clear();
   window_.DisableFormControls();
-  link.READ_DATA_Click();
+  const bool repairRun = state.FIX430F149AACLEANERROR == 1;
+  const LinkResult read = Link().Read(window_.Ports().LinkDevice(), repairRun);
   window_.EnableFormControls();
+  if (read.image) {
+    for (std::size_t i = 0; i < read.image->size(); ++i) {
+      window_.Image().SetCellText(bytemap::kFirstUpperCell + static_cast<int>(i), ByteText((*read.image)[i]));
+    }
+  }
+  if (read.outcome == LinkOutcome::NoConnection) state.FIX430F149AACLEANERROR = 0;
   window_.ProgressBar1().SetValue(state.FIX430F149AACLEANERROR == 1 ? 95 : 50);
 
-  if (link.SYNC_CONNECT == 5) {
+  if (read.outcome == LinkOutcome::PasswordRefused) {
     window_.ShowLanguageMessage(15, "READ_DATA ERROR!!??", "K-9R Message", MessageIcon::Error, MessageButtons::Ok);
     window_.ProgressBar1().SetValue(100);
   }
-  if (link.READ_MODTYPE_SN.empty()) {
+  if (!read.Succeeded()) {
     ui.SetBusy(false);
     window_.EnableFormControls();
     window_.ProgressBar1().SetValue(0);
@@ -105,7 +104,8 @@ bool UnitTransfer::ReadUnit(std::optional<Model>& modelFlag, const EditorState& 
   for (const char* name : {"SERIAL_NUMBER_TXT", "TX_DATE", "RX_DATE"}) {
     window_.Controls().Get<TextField>(name).SetText("");
   }
-  ShowSerialNumber(window_, link.READ_MODTYPE_SN);
+  const UnitInformation& unit = *read.unit;
+  ShowSerialNumber(window_, unit.SerialCodeText());
   const std::string serialNumber = window_.Controls().Get<TextField>("SERIAL_NUMBER_TXT").Text();
   if (!serialNumber.starts_with("24")) {
     Refuse("This unit's serial number " + serialNumber +
@@ -114,18 +114,10 @@ bool UnitTransfer::ReadUnit(std::optional<Model>& modelFlag, const EditorState& 
            before);
     return false;
   }
-  modelFlag = IsSixPairModelByte(link.READ_MODTYPE_MODEL) ? Model::SixPair : Model::Standard;
+  modelFlag = unit.IsSixPairModel() ? Model::SixPair : Model::Standard;
   ApplyLayout(*modelFlag);
-  ShowProductionDates(window_, link.READ_MODTYPE_DATE);
+  ShowProductionDates(window_, unit.DateText());
   window_.ProgressBar1().SetValue(85);
-
-  if (link.SYNC_CONNECT == 10) {
-    ui.SetBusy(false);
-    window_.ProgressBar1().SetValue(90);
-    window_.EnableFormControls();
-    RestoreEditorState(before);
-    return false;
-  }
   return true;
 }
 
@@ -147,7 +139,7 @@ UnitTransfer::Identified UnitTransfer::IdentifyImage(const std::optional<Model>&
   modelType.SetText(kUnknownModelText);
   // Only a block this very read found erased is repaired; a loaded file
   // never writes into a unit.
-  if (unitRead && Link().EEPROM_1080_DATA == std::string(256, 'F')) return RepairErasedUnit(before);
+  if (unitRead && Link().LastResult().BlockErased()) return RepairErasedUnit(before);
   window_.ProgressBar1().SetValue(100);
   // Cells that hold no digits show error texts in the ID code field.
   const bool readable = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -172,7 +164,9 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(const EditorState& befor
   window_.Controls().Get<TextField>("RC_MODETYPES").SetText(kUnknownModelText);
   state.FIX430F149AACLEANERROR = 1;
   window_.ProgressBar1().SetValue(50);
-  Link().WRITE_DATA_Click();
+  WriteRequest repair = WriteRequestFromCells();
+  repair.repairRun = true;
+  Link().Write(window_.Ports().LinkDevice(), repair);
   window_.ProgressBar1().SetValue(70);
 
   repairRunning_ = true;
@@ -205,7 +199,8 @@ void UnitTransfer::KeepBackup() {
 
 void UnitTransfer::ReportBackup() {
   if (!backups_.Enabled()) return;
-  const auto serialNumber = SerialNumberOfCodeBytes(Link().READ_MODTYPE_SN);
+  const LinkResult& write = Link().LastResult();
+  const auto serialNumber = write.unit ? SerialNumberOfCodeBytes(write.unit->SerialCodeText()) : std::nullopt;
   if (!serialNumber) return;  // the unit was not reached
   const auto latest = backups_.Latest(*serialNumber);
   const std::string text =

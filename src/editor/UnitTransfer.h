@@ -9,8 +9,9 @@
 
 namespace k9r {
 
+class DeviceLink;
 class MainWindow;
-class RW;
+struct WriteRequest;
 
 // Reading a unit (or the cells of a loaded file) into the editor, with the
 // repair of an erased unit, and writing the editor's image into a unit.
@@ -18,7 +19,7 @@ class UnitTransfer {
  public:
   explicit UnitTransfer(MainWindow& window);
 
-  // The handler of READ_SETUP_DATA: reads the unit through RW, or with
+  // The handler of READ_SETUP_DATA: reads the unit through the link, or with
   // LOADER_OLD_SETUP = 1 takes the cells as they stand, identifies the
   // image and sets every control from it.
   void READ_SETUP_DATA_Click();
@@ -31,7 +32,7 @@ class UnitTransfer {
   // Where every unit read is kept; without a folder nothing is kept.
   void SetBackupFolder(std::filesystem::path folder) { backups_ = UnitBackups(std::move(folder)); }
   // The handler of WRITE_SETUP_DATA: asks, checks the upper half of the
-  // image and hands it to RW.WRITE_DATA_Click.
+  // image and hands it to the link.
   void WRITE_SETUP_DATA_Click();
 
  private:
@@ -67,7 +68,9 @@ class UnitTransfer {
   void ApplyLayout(Model model);
   void Refuse(const std::string& text, const EditorState& before);
 
-  RW& Link() const;
+  // The image of cells 128-255 and the model type, as a write takes them.
+  WriteRequest WriteRequestFromCells() const;
+  DeviceLink& Link() const;
 
   MainWindow& window_;
   // The nested run of a repair; a unit still erased after it is not

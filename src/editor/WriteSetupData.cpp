@@ -1,8 +1,10 @@
 // Writing the editor's image into a unit: the question, the two checks of
 // the upper half of the image, and the hand-over to the link.
 #include "core/ByteMap.h"
-#include "device/RW.h"
+#include "core/SetupImage.h"
+#include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
+#include "editor/PortSelector.h"
 #include "editor/UnitTransfer.h"
 
 namespace k9r {
@@ -13,7 +15,35 @@ namespace {
 // begins with one of them.
 bool IsKnownFirstIdByte(const std::string& text) { return text == "00" || text == "33"; }
 
+// A cell typed by hand may hold fewer or more than two digits: an empty one
+// counts as 00, one digit gets a leading 0, three are cut to two.
+std::string NormalisedCell(const std::string& text) {
+  switch (text.size()) {
+    case 0: return "00";
+    case 1: return "0" + text;
+    case 3: return text.substr(0, 2);
+    default: return text;
+  }
+}
+
 }  // namespace
+
+WriteRequest UnitTransfer::WriteRequestFromCells() const {
+  WriteRequest request;
+  request.modelType = window_.Controls().Get<TextField>("RC_MODETYPES").Text();
+  for (int cell = bytemap::kFirstUpperCell; cell < SetupImage::kCellCount; ++cell) {
+    const std::string text = window_.Image().CellText(cell);
+    const std::string normalised = NormalisedCell(text);
+    if (!IsHexByteText(normalised) || normalised.size() != 2) {
+      if (request.imageFault.empty()) {
+        request.imageFault = "cell " + AddressText(0x1000 + cell) + " holds \"" + text + "\", which is no byte";
+      }
+      continue;
+    }
+    request.image.push_back(static_cast<std::uint8_t>(ParseHex(normalised)));
+  }
+  return request;
+}
 
 void UnitTransfer::WRITE_SETUP_DATA_Click() {
   UserInterface& ui = window_.Ui();
@@ -51,8 +81,7 @@ void UnitTransfer::WRITE_SETUP_DATA_Click() {
   writeButton.SetEnabled(false);
   window_.DisableFormControls();
   progress.SetValue(20);
-  Link().READ_MODTYPE_SN.clear();
-  Link().WRITE_DATA_Click();
+  Link().Write(window_.Ports().LinkDevice(), WriteRequestFromCells());
   progress.SetValue(100);
   readButton.SetEnabled(true);
   writeButton.SetEnabled(true);

@@ -111,4 +111,16 @@ bool ProgramSettings::WriteCodePage(const std::string& codePage) const {
   return WriteSingleLine(kCodePageFile, codePage);
 }
 
+bool ProgramSettings::ClassicLink() const {
+  const std::string name =
+      linkOverride_.empty() ? TrimBlanks(ReadFirstLine(kLinkFile, kDefaultCodePage).value_or("")) : linkOverride_;
+  return name == kClassicLink;
+}
+
+bool ProgramSettings::OverrideLink(const std::string& name) {
+  if (name != kClassicLink && name != kSessionLink) return false;
+  linkOverride_ = name;
+  return true;
+}
+
 }  // namespace k9r

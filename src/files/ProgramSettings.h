@@ -32,13 +32,16 @@ struct PortSetting {
 // number: port 1. A line beginning with "/" names a device.
 PortSetting ParsePortLine(const std::string& line);
 
-// setupCOM.txt, setupLANG.txt and setupCODEPAGE.txt. Every file error is
+// setupCOM.txt, setupLANG.txt, setupCODEPAGE.txt and setupLINK.txt. Every file error is
 // passed over: a read gives the default, a write returns false.
 class ProgramSettings {
  public:
   static constexpr const char* kPortFile = "setupCOM.txt";
   static constexpr const char* kLanguageFile = "setupLANG.txt";
   static constexpr const char* kCodePageFile = "setupCODEPAGE.txt";
+  static constexpr const char* kLinkFile = "setupLINK.txt";
+  static constexpr const char* kClassicLink = "classic";
+  static constexpr const char* kSessionLink = "session";
 
   // Without folders nothing is read or written (tests, embedded models).
   ProgramSettings() = default;
@@ -60,6 +63,13 @@ class ProgramSettings {
   bool OverrideCodePage(const std::string& codePage);
   bool WriteCodePage(const std::string& codePage) const;
 
+  // Whether the link enters the unit's loader afresh before every step, as
+  // the older tool did, for a unit that needs it: the command line's
+  // choice, else "classic" in setupLINK.txt. Otherwise once an operation.
+  bool ClassicLink() const;
+  // False (and nothing changes) for a name other than classic or session.
+  bool OverrideLink(const std::string& name);
+
  private:
   // Beside the program when that folder can be written; otherwise the
   // user's folder first and what was shipped beside the program after it.
@@ -70,6 +80,7 @@ class ProgramSettings {
 
   SettingsFolders folders_;
   std::string codePageOverride_;
+  std::string linkOverride_;
 };
 
 }  // namespace k9r

@@ -11,7 +11,7 @@
 
 #include "app/MainWindowView.h"
 #include "core/Clock.h"
-#include "device/RW.h"
+#include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
 #include "editor/ScriptedUserInterface.h"
@@ -51,7 +51,7 @@ TEST_F(UnitWindowTest, APortChosenInTheListReachesTheLink) {
   ASSERT_GE(ports->count(), 16);
   EXPECT_EQ(ports->itemText(15), "COM16");
   ports->activated(2);
-  EXPECT_EQ(model_.Rw().zzz, 3);
+  EXPECT_EQ(model_.Ports().PortNumber(), 3);
   EXPECT_FALSE(Find<QLabel>("LINK_NOTE")->isVisible());
   model_.Ports().SetNote("DEMO UNIT");
   EXPECT_TRUE(Find<QLabel>("LINK_NOTE")->isVisible());
@@ -85,7 +85,7 @@ TEST_F(UnitWindowTest, TheWindowIsLockedWhileTheUnitIsWrittenAndUnlockedAfter) {
   });
   ui_.QueueAnswer({ScriptedUserInterface::Answer::Kind::Yes, ""});
   Click("WRITE_SETUP_DATA");
-  EXPECT_GT(repliesSeenLocked, 20);
+  EXPECT_GT(repliesSeenLocked, 5);  // sync and password, unit information, version, erase, write, read-back
   EXPECT_EQ(repliesSeenUnlocked, 0);
   EXPECT_TRUE(Find<QPushButton>("READ_SETUP_DATA")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>("WRITE_SETUP_DATA")->isEnabled());

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "device/RW.h"
+#include "editor/DeviceLink.h"
 #include "device/TermiosSerialPort.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
@@ -43,7 +43,7 @@ TEST(DemoUnitTest, TheDemoUnitIsReadAndWrittenLikeAUnitAndKeepsItsMemory) {
     window.Controls().Get<Choice>("ems_times").SelectText("20");
     ui.QueueAnswer({ScriptedUserInterface::Answer::Kind::Yes, ""});
     window.Transfer().WRITE_SETUP_DATA_Click();
-    EXPECT_EQ(window.Rw().WRITEDATA_ERROR, 0) << window.Rw().Text4;
+    EXPECT_TRUE(window.Link().LastResult().Succeeded()) << window.Link().LastResult().failure;
   }
   std::string error;
   const auto kept = sim::LoadDemoMemory(memoryFile, error);

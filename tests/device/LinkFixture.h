@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/SetupImage.h"
-#include "device/RW.h"
+#include "device/UnitLink.h"
 #include "device/StandaloneLinkHost.h"
 #include "editor/ScriptedUserInterface.h"
 #include "sim/DemoUnit.h"
@@ -39,8 +39,7 @@ class LinkTest : public ::testing::Test {
                           ProductData data = TestProductData()) {
     engine = std::make_unique<sim::LoaderEngine>(memory, options);
     port = std::make_unique<sim::FakeSerialPort>(clock, *engine, "/dev/ttyS0");
-    rw = std::make_unique<RW>(host, *port, std::move(data));
-    rw->SetTimeOfDay([] { return std::string("12:34:56"); });
+    link = std::make_unique<UnitLink>(host, *port, std::move(data));
   }
   void SetUp() override { MakeUnit(); }
 
@@ -54,28 +53,21 @@ class LinkTest : public ::testing::Test {
     for (const auto& record : ui.Records()) texts.push_back(record.text);
     return texts;
   }
-  bool LogNoteContains(const std::string& part) const {
-    for (const std::string& note : rw->Log().Notes()) {
-      if (note.find(part) != std::string::npos) return true;
+  static bool LogContains(const LinkResult& result, const std::string& part) {
+    for (const std::string& line : result.log) {
+      if (line.find(part) != std::string::npos) return true;
     }
     return false;
   }
-  // Writes the 128 bytes into cells 128-255 as the editor would.
-  void SetImage(const std::string& hex256) {
-    for (std::size_t i = 0; i < 128; ++i) host.cells[128 + i] = hex256.substr(2 * i, 2);
-  }
-  std::string UnitSettingsText() const {
-    std::string text;
-    for (std::uint8_t byte : engine->Memory().Range(0x1080, 128)) text += ByteText(byte);
-    return text;
-  }
+  Bytes UnitSettings() const { return engine->Memory().Range(0x1080, 128); }
 
   VirtualClock clock;
   ScriptedUserInterface ui;
   StandaloneLinkHost host{ui, clock};
   std::unique_ptr<sim::LoaderEngine> engine;
   std::unique_ptr<sim::FakeSerialPort> port;
-  std::unique_ptr<RW> rw;
+  std::unique_ptr<UnitLink> link;
+  const std::string device = "/dev/ttyS0";
 };
 
 }  // namespace k9r

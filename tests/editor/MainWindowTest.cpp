@@ -252,25 +252,5 @@ TEST_F(MainWindowTest, FormLockDuringOperationsKeepsDesignStates) {
   EXPECT_FALSE(print.Enabled()) << "a control disabled on purpose stays disabled";
 }
 
-TEST(ReportReadFailureTest, TurnsTheResultCodeIntoAMessageAndClearsIt) {
-  const std::pair<int, const char*> cases[] = {
-      {5, "READ SETUP DATA PASSWORD ERROR !!!"}, {10, "READ SETUP DATA ERROR !!!"}, {0, nullptr}, {1, nullptr}};
-  for (const auto& [code, text] : cases) {
-    ScriptedUserInterface ui;
-    int syncConnect = code;
-    ReportReadFailure(ui, syncConnect);
-    EXPECT_EQ(syncConnect, 0);
-    if (!text) {
-      EXPECT_TRUE(ui.Records().empty()) << code;
-      continue;
-    }
-    ASSERT_EQ(ui.Records().size(), 1u);
-    EXPECT_EQ(ui.Records()[0].text, text);
-    EXPECT_EQ(ui.Records()[0].title, "K-9R Message");
-    EXPECT_EQ(ui.Records()[0].icon, MessageIcon::None);
-    EXPECT_EQ(ui.Records()[0].buttons, MessageButtons::Ok);
-  }
-}
-
 }  // namespace
 }  // namespace k9r

@@ -46,9 +46,9 @@ TEST_F(PortSelectorTest, ListsComPortsFirstAndTheMachinesOtherPortsAfter) {
 TEST_F(PortSelectorTest, AChoiceIsRememberedAndShownAtTheNextStart) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "setupCOM.txt")) << "start-up writes nothing";
   EXPECT_EQ(List().Text(), "COM1");
-  EXPECT_EQ(window.Rw().zzz, 1);
+  EXPECT_EQ(window.Ports().PortNumber(), 1);
   List().SelectText("COM4");
-  EXPECT_EQ(window.Rw().zzz, 4);
+  EXPECT_EQ(window.Ports().PortNumber(), 4);
   EXPECT_EQ(SavedLine(), "4\r\n");
   EXPECT_EQ(NextRun()->Ports().COM_PORT_SETUP().Text(), "COM4");
 }
@@ -59,14 +59,14 @@ TEST_F(PortSelectorTest, ADevicePathIsRememberedByItsPath) {
   EXPECT_EQ(SavedLine(), "/dev/ttyUSB0\r\n");
   const auto next = NextRun();
   EXPECT_EQ(next->Ports().COM_PORT_SETUP().Text(), "/dev/ttyUSB0");
-  EXPECT_EQ(next->Rw().zzz, 17);
+  EXPECT_EQ(next->Ports().PortNumber(), 17);
 }
 
 TEST_F(PortSelectorTest, ANumberBeyondTheListGoesToTheLinkWhileCom1Shows) {
   WriteBytes(folder_ / "setupCOM.txt", "20\r\n");
   const auto next = NextRun();
   EXPECT_EQ(next->Ports().COM_PORT_SETUP().Text(), "COM1");
-  EXPECT_EQ(next->Rw().zzz, 20);
+  EXPECT_EQ(next->Ports().PortNumber(), 20);
 }
 
 TEST_F(PortSelectorTest, APortForThisRunIsNotRemembered) {
@@ -82,14 +82,14 @@ TEST_F(PortSelectorTest, APortForThisRunIsNotRemembered) {
 TEST_F(PortSelectorTest, APortForThisRunOutlastsAnotherStartup) {
   List().SelectText("COM2");
   window.Ports().ShowPortForThisRun("/dev/pts/7");
-  const int runPort = window.Rw().zzz;
+  const int runPort = window.Ports().PortNumber();
   window.startup();
   EXPECT_EQ(List().Text(), "/dev/pts/7");
-  EXPECT_EQ(window.Rw().zzz, runPort);
+  EXPECT_EQ(window.Ports().PortNumber(), runPort);
   List().SelectText("COM3");
   window.startup();
   EXPECT_EQ(List().Text(), "COM3");
-  EXPECT_EQ(window.Rw().zzz, 3);
+  EXPECT_EQ(window.Ports().PortNumber(), 3);
 }
 
 TEST_F(PortSelectorTest, AChoiceClosesTheOpenPortAndTheNextReadUsesTheNewOne) {

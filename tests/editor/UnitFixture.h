@@ -8,7 +8,7 @@
 
 #include "core/Clock.h"
 #include "core/SetupImage.h"
-#include "device/RW.h"
+#include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
 #include "editor/ScriptedUserInterface.h"

@@ -109,6 +109,134 @@ TEST_F(EngineTest, Loader110ProgramsFlashOnlyOnceThePatchRuns) {
   EXPECT_EQ(At(0x1080), 0x03);
 }
 
+constexpr const char* kVersionFrame = "801E040400000000";
+constexpr const char* kReadSettingsStart = "8014040480101000";  // 16 bytes at 1080
+
+TEST_F(EngineTest, LoaderVersionReplyIsTheLastSixteenBytesOfTheLoaderRom) {
+  Start();
+  Unlock();
+  // Chip id F1 49 at 0FF0, version 1.60 at 0FFA, then CKL CKH.
+  EXPECT_EQ(Exchange(kVersionFrame), (Bytes{0x80, 0x00, 0x10, 0x10, 0xF1, 0x49, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                            0xFF, 0xFF, 0xFF, 0x01, 0x60, 0xFF, 0xFF, 0xFF, 0xFF, 0x9F, 0xC6}));
+}
+
+TEST_F(EngineTest, OnlyUnlockedLoadersFrom150OnTellTheirVersionAndCheckErasure) {
+  const char* erasedRange = "801C040400120001";  // 1200-12FF
+  struct Case {
+    int version;
+    bool knows;
+  };
+  for (const Case& loader : {Case{0x0110, false}, Case{0x0130, false}, Case{0x0150, true}, Case{0x0160, true}}) {
+    SCOPED_TRACE(loader.version);
+    Start(loader.version);
+    EXPECT_EQ(Exchange(kVersionFrame), Bytes{kNak}) << "locked";
+    EXPECT_EQ(Exchange(erasedRange), Bytes{kNak}) << "locked";
+    Unlock();
+    const Bytes version = Exchange(kVersionFrame);
+    if (loader.knows) {
+      ASSERT_EQ(version.size(), 22u);
+      EXPECT_EQ(version[14] << 8 | version[15], loader.version);
+      EXPECT_EQ(Exchange(erasedRange), Bytes{kAck});
+    } else {
+      EXPECT_EQ(version, Bytes{kNak});
+      EXPECT_EQ(Exchange(erasedRange), Bytes{kNak});
+    }
+  }
+}
+
+TEST_F(EngineTest, EraseCheckAcknowledgesOnlyARangeThatIsBlankToItsLastByte) {
+  Start();
+  Unlock();
+  struct Case {
+    const char* frame;
+    std::uint8_t answer;
+    const char* range;
+  };
+  const Case cases[] = {
+      {"801C04040A11F600", kAck, "110A-11FF, just past the firmware start"},
+      {"801C040409110100", kNak, "1109, the firmware start's last byte"},
+      {"801C04040A10F600", kNak, "100A-10FF, calibration and settings"},
+      {"801C0404F0FF1000", kNak, "FFF0-FFFF, the vector table"},
+  };
+  for (const Case& check : cases) EXPECT_EQ(Exchange(check.frame), Bytes{check.answer}) << check.range;
+  EXPECT_EQ(Exchange("801C040400108000"), Bytes{kNak});
+  Exchange("80160404001002A5");
+  EXPECT_EQ(Exchange("801C040400108000"), Bytes{kAck}) << "1000-107F after its segment erase";
+}
+
+TEST_F(EngineTest, MainOrInfoEraseClearsAllOfThatMemoryAndNothingElse) {
+  struct Case {
+    const char* frame;
+    int erasedFirst, erasedLast;
+    int keptFirst, keptLast;
+  };
+  const Case cases[] = {
+      {"80160404801004A5", kInfoStart, kInfoEnd, kMainStart, kMainEnd},  // an address in info flash
+      {"80160404002004A5", kMainStart, kMainEnd, kInfoStart, kInfoEnd},  // an address in main flash
+  };
+  for (const Case& erase : cases) {
+    SCOPED_TRACE(erase.frame);
+    Start();
+    Unlock();
+    const Bytes kept = engine->Memory().Range(erase.keptFirst, erase.keptLast - erase.keptFirst + 1);
+    EXPECT_EQ(Exchange(erase.frame), Bytes{kAck});
+    EXPECT_TRUE(engine->Memory().IsErased(erase.erasedFirst, erase.erasedLast));
+    EXPECT_EQ(engine->Memory().Range(erase.keptFirst, erase.keptLast - erase.keptFirst + 1), kept);
+    EXPECT_TRUE(engine->TakeFlashChanged());
+  }
+  Start();
+  Unlock();
+  EXPECT_EQ(Exchange("80160404000204A5"), Bytes{kNak}) << "RAM is no flash";
+  EXPECT_FALSE(engine->TakeFlashChanged());
+}
+
+TEST_F(EngineTest, WordAccessRefusesOddFlashBlocksFromLoader130On) {
+  const char* oddAddressRead = "8014040481100200";  // 1081, 2 bytes
+  const char* oddLengthRead = "8014040480100300";   // 1080, 3 bytes
+  const char* evenRead = "8014040480100200";
+  const char* oddAddressWrite = "80120505811001000F";
+  const char* evenWrite = "80120606801002000F0F";
+  const char* oddRamWrite = "801205050102010012";  // 0201 is RAM: bytes as they come
+  struct Case {
+    int version;
+    bool wordAccess;
+    const char* frame;
+    bool refused;
+  };
+  const Case cases[] = {
+      {0x0130, true, oddAddressRead, true},  {0x0130, true, oddLengthRead, true},
+      {0x0160, true, oddAddressWrite, true}, {0x0160, true, evenRead, false},
+      {0x0160, true, evenWrite, false},      {0x0160, true, oddRamWrite, false},
+      {0x0160, false, oddAddressRead, false}, {0x0110, true, oddAddressRead, false},
+  };
+  for (const Case& access : cases) {
+    SCOPED_TRACE(std::string(access.frame) + " loader " + std::to_string(access.version));
+    Start(access.version, {false, Fault::None, access.wordAccess});
+    Unlock();
+    const Bytes before = engine->Memory().Range(0x1080, 2);
+    const Bytes reply = Exchange(access.frame);
+    EXPECT_EQ(reply == Bytes{kNak}, access.refused);
+    if (access.refused) {
+      EXPECT_EQ(engine->Memory().Range(0x1080, 2), before);
+    }
+  }
+}
+
+TEST_F(EngineTest, StalledUnitHangsHalfWayThroughItsFirstDataReplyForGood) {
+  for (const char* frame : {kReadSettingsStart, kVersionFrame}) {
+    SCOPED_TRACE(frame);
+    Start();
+    Unlock();
+    const Bytes whole = Exchange(frame);
+    Start(0x0160, {false, Fault::Stall});
+    EXPECT_EQ(Unlock(), Bytes{kAck}) << "single-byte answers still come";
+    EXPECT_EQ(Exchange(frame), Bytes(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)));
+    EXPECT_EQ(engine->Receive(0x80), Bytes{});
+    engine->EnterLoader();
+    EXPECT_EQ(engine->Receive(0x80), Bytes{}) << "a new entry does not wake it";
+  }
+}
+
 TEST(UnitMemoryTest, SavesAndLoadsEverythingButRam) {
   UnitIdentity identity;
   identity.password = kDemoPassword;

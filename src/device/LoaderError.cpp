@@ -1,0 +1,23 @@
+#include "device/LoaderError.h"
+
+#include "core/SetupImage.h"
+
+namespace k9r {
+
+std::string LoaderError::Describe() const {
+  switch (failure) {
+    case LoaderFailure::NoAnswer:
+      return "no answer to the " + step;
+    case LoaderFailure::Refused:
+      return "the unit refused the " + step + " (" + ByteText(byte) + "H)";
+    case LoaderFailure::BadChecksum:
+      return "the reply to the " + step + " was damaged (" + detail + ")";
+    case LoaderFailure::ShortReply:
+      return "the reply to the " + step + " was cut short (" + detail + ")";
+    case LoaderFailure::PortError:
+      return "the port failed at the " + step + ": " + detail;
+  }
+  return step;
+}
+
+}  // namespace k9r

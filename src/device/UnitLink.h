@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "device/ByteLog.h"
+#include "device/LinkHost.h"
+#include "device/LinkResult.h"
+#include "device/LoaderSession.h"
+#include "device/ProductData.h"
+#include "device/SerialPort.h"
+#include "device/UnitLinkOperation.h"
+
+namespace k9r {
+
+// When the link enters the unit's loader.
+enum class EntryMode {
+  OncePerOperation,  // one entry and one password per read or write
+  EveryStep,         // "classic": a fresh entry and password before every step, as the older tool did
+};
+
+struct WriteRequest {
+  Bytes image;             // the 128 bytes for 1080-10FF
+  std::string imageFault;  // why the editor's cells make no image; nothing is written then
+  std::string modelType;   // the editor's model type: " K9R", " K9R-16A/B" or "ERROR TYPE"
+  bool repairRun = false;  // write the default settings of the unit's model instead of `image`
+};
+
+// The device link: reads a unit's settings block and unit information, and
+// writes and verifies the settings block, each operation in one loader
+// session on the given device. Messages and progress go to the host; every
+// byte goes to the byte log.
+class UnitLink {
+ public:
+  UnitLink(LinkHost& host, SerialPort& port, ProductData productData);
+
+  void SetEntryMode(EntryMode mode) { entryMode_ = mode; }
+  EntryMode Mode() const { return entryMode_; }
+  void SetDeadlines(LoaderDeadlines deadlines) { deadlines_ = deadlines; }
+
+  // repairRun: the read after the default settings were written into an
+  // erased unit, which ends without a message of its own.
+  LinkResult Read(const std::string& device, bool repairRun = false);
+  LinkResult Write(const std::string& device, const WriteRequest& request);
+
+  // Closes the port if an operation was cut short while it was open.
+  void ClosePort() { port_.Close(); }
+  ByteLog& Log() { return log_; }
+
+ private:
+  bool Connect(UnitLinkOperation& operation);
+  bool Unlock(UnitLinkOperation& operation);
+  // Before each step in classic mode: enter the loader again and unlock it
+  // with the password found.
+  bool EnterAgainIfClassic(UnitLinkOperation& operation);
+  bool ReadUnitInformation(UnitLinkOperation& operation);
+  std::optional<LoaderVersion> ReadLoaderVersion(UnitLinkOperation& operation);
+  bool EraseSettingsBlock(UnitLinkOperation& operation, const LoaderVersion& version, bool repairRun);
+  void LoadLoaderPatch(UnitLinkOperation& operation);
+  bool WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& image, bool repairRun);
+  bool VerifySettingsBlock(UnitLinkOperation& operation, const Bytes& image);
+  void ShowReadError(UnitLinkOperation& operation);
+  void Message(int textNumber, const std::string& text, const std::string& title, MessageIcon icon);
+  void ReportProductDataProblem(std::string& problem);
+
+  LinkHost& host_;
+  ByteLog log_;
+  LoggingSerialPort port_;
+  ProductData productData_;
+  EntryMode entryMode_ = EntryMode::OncePerOperation;
+  LoaderDeadlines deadlines_;
+};
+
+// Whether the unit's model byte fits the model type selected in the editor.
+bool ModelTypeAllowsWrite(const std::string& modelType, const UnitInformation& unit);
+
+}  // namespace k9r

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "device/LinkResult.h"
+#include "device/LoaderSession.h"
+#include "device/ProductData.h"
+
+namespace k9r {
+
+// One read or write under way: its loader session, the password that
+// opened the loader, and the result it builds up. Status lines go to the
+// result's log and, in their place among the bytes, to the byte log.
+class UnitLinkOperation {
+ public:
+  UnitLinkOperation(LoggingSerialPort& port, Clock& clock, LoaderDeadlines deadlines, const std::string& device)
+      : session(port, clock, deadlines), port_(port) {
+    result.device = device;
+  }
+
+  void Status(const std::string& text) {
+    result.log.push_back(text);
+    port_.Note(text);
+  }
+  // Ends the operation with this outcome; the error names the step.
+  void Fail(LinkOutcome outcome, const std::string& failure) {
+    result.outcome = outcome;
+    result.failure = failure + " on " + result.device;
+    Status(result.failure);
+  }
+  void Fail(const LoaderError& error) { Fail(LinkOutcome::Failed, error.Describe()); }
+
+  LoaderSession session;
+  LinkResult result;
+  LoaderPassword password{};
+
+ private:
+  LoggingSerialPort& port_;
+};
+
+}  // namespace k9r

@@ -1,0 +1,58 @@
+// Reading a unit: its settings block 1080-10FF and its unit information.
+#include "device/UnitLink.h"
+#include "device/UnitLinkTexts.h"
+
+namespace k9r {
+
+namespace {
+
+constexpr int kSettingsAddress = 0x1080;
+constexpr int kSettingsLength = 128;
+
+}  // namespace
+
+LinkResult UnitLink::Read(const std::string& device, bool repairRun) {
+  UnitLinkOperation operation(port_, host_.Time(), deadlines_, device);
+  host_.SetProgress(repairRun ? 80 : 15);
+  if (!Connect(operation)) {
+    host_.SetProgress(0);
+    return operation.result;
+  }
+  if (!Unlock(operation)) {
+    if (operation.result.outcome != LinkOutcome::PasswordRefused) ShowReadError(operation);
+    return operation.result;
+  }
+
+  host_.SetProgress(repairRun ? 85 : 20);
+  const LoaderResult<Bytes> block =
+      operation.session.ReadMemory(kSettingsAddress, kSettingsLength, "read of the settings block 1080-10FF");
+  if (!block) {
+    operation.Status("Segment B READ DATA ERROR");
+    operation.Fail(block.Error());
+    ShowReadError(operation);
+    return operation.result;
+  }
+  operation.result.image = *block;
+  operation.Status("Segment B READ DATA OK");
+  host_.SetProgress(repairRun ? 95 : 40);
+
+  if (!EnterAgainIfClassic(operation)) return operation.result;
+  if (!ReadUnitInformation(operation)) {
+    ShowReadError(operation);
+    return operation.result;
+  }
+  operation.session.Close();
+  operation.result.outcome = LinkOutcome::Done;
+  // An erased block is the editor's to repair; a repair's own read is
+  // reported by the repair.
+  if (operation.result.BlockErased()) return operation.result;
+  if (repairRun) {
+    host_.SetProgress(95);
+    return operation.result;
+  }
+  host_.SetProgress(70);
+  Message(14, "READ_DATA OK!!!", "MORU5-T Message", MessageIcon::Information);
+  return operation.result;
+}
+
+}  // namespace k9r

@@ -1,0 +1,16 @@
+#pragma once
+
+// The link's own texts: its status lines and the built-in messages that a
+// language file may replace. They are the older tool's, kept as technicians
+// know them.
+namespace k9r::linktext {
+
+inline constexpr const char* kStatusTitle = "K-9R 設定程式狀態";
+inline constexpr const char* kSyncOk = "90H=OK,SYNC=OK,同步成功";
+inline constexpr const char* kSyncFailed = "SYNC=Falue ,同步失敗,請檢查設備市否確實連接";
+inline constexpr const char* kPasswordOk = "PASSWORD is OK";
+inline constexpr const char* kPasswordError = "PASSWORD is ERROR";
+inline constexpr const char* kNoConnection = "連線錯誤,請檢查連接狀態??";
+inline constexpr const char* kReadError = "資料讀取錯誤!!!";
+
+}  // namespace k9r::linktext

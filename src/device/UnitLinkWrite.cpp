@@ -1,0 +1,189 @@
+// Writing the settings block into a unit: model check, loader version,
+// erase, the loader patch for old loaders, the block write and its
+// read-back, all in one loader session.
+#include <algorithm>
+
+#include "core/SetupImage.h"
+#include "device/DefaultImages.h"
+#include "device/UnitLink.h"
+#include "device/UnitLinkTexts.h"
+
+namespace k9r {
+
+namespace {
+
+constexpr int kSettingsAddress = 0x1080;
+constexpr int kSettingsLength = 128;
+constexpr int kPatchASize = 128;
+
+Bytes DefaultImageFor(const UnitInformation& unit) {
+  const std::string& hex = DefaultRepairImage(unit.ModelText());
+  Bytes image;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) image.push_back(static_cast<std::uint8_t>(ParseHex(hex.substr(i, 2))));
+  return image;
+}
+
+}  // namespace
+
+LinkResult UnitLink::Write(const std::string& device, const WriteRequest& request) {
+  UnitLinkOperation operation(port_, host_.Time(), deadlines_, device);
+  // Anything but 128 bytes would shift or garble every byte after it in
+  // the unit, so such an image is refused before the unit is touched.
+  if (!request.imageFault.empty() || request.image.size() != kSettingsLength) {
+    operation.Fail(LinkOutcome::Failed, "image refused: " + (request.imageFault.empty()
+                                                                 ? std::string("the image is not 128 bytes long")
+                                                                 : request.imageFault));
+    Message(18, "設定資料錯誤請檢查!!! ", linktext::kStatusTitle, MessageIcon::Error);
+    return operation.result;
+  }
+  if (!Connect(operation)) return operation.result;
+  if (!Unlock(operation)) {
+    if (operation.result.outcome == LinkOutcome::PasswordRefused) {
+      Message(-1, "The unit on " + device + " refused every known loader password. Nothing was written.",
+              linktext::kStatusTitle, MessageIcon::Error);
+    } else {
+      ShowReadError(operation);
+    }
+    return operation.result;
+  }
+  if (!ReadUnitInformation(operation)) {
+    ShowReadError(operation);
+    return operation.result;
+  }
+  const UnitInformation& unit = *operation.result.unit;
+  if (!ModelTypeAllowsWrite(request.modelType, unit)) {
+    operation.Fail(LinkOutcome::Failed,
+                   "model byte " + unit.ModelText() + " does not fit the model type \"" + request.modelType + "\"");
+    operation.session.Close();
+    Message(18, "This unit (model byte " + unit.ModelText() + ") does not fit the selected model type. Nothing was written.",
+            linktext::kStatusTitle, MessageIcon::Error);
+    return operation.result;
+  }
+
+  if (!EnterAgainIfClassic(operation)) return operation.result;
+  const std::optional<LoaderVersion> version = ReadLoaderVersion(operation);
+  if (!version) {
+    ShowReadError(operation);
+    return operation.result;
+  }
+  const Bytes image = request.repairRun ? DefaultImageFor(unit) : request.image;
+  if (!EraseSettingsBlock(operation, *version, request.repairRun)) return operation.result;
+  if (version->NeedsPatch()) LoadLoaderPatch(operation);
+  if (!WriteSettingsBlock(operation, image, request.repairRun)) return operation.result;
+  if (!VerifySettingsBlock(operation, image)) return operation.result;
+
+  operation.session.Close();
+  operation.result.image = image;
+  operation.result.outcome = LinkOutcome::Done;
+  if (request.repairRun) {
+    host_.SetProgress(55);
+    return operation.result;
+  }
+  host_.SetProgress(90);
+  Message(20, "資料燒錄完成!!! ", linktext::kStatusTitle, MessageIcon::Information);
+  return operation.result;
+}
+
+std::optional<LoaderVersion> UnitLink::ReadLoaderVersion(UnitLinkOperation& operation) {
+  const LoaderResult<Bytes> bytes = operation.session.LoaderVersionBytes();
+  if (bytes) {
+    operation.result.loaderVersion = LoaderVersion::FromBytes((*bytes)[0], (*bytes)[1]);
+    operation.Status("loader version " + operation.result.loaderVersion->Text());
+    return operation.result.loaderVersion;
+  }
+  // A loader that will not tell its version is taken for an old one.
+  if (bytes.Error().failure == LoaderFailure::Refused) {
+    operation.Status(bytes.Error().Describe() + ": taken for loader 1.10");
+    return LoaderVersion{};
+  }
+  operation.Fail(bytes.Error());
+  return std::nullopt;
+}
+
+bool UnitLink::EraseSettingsBlock(UnitLinkOperation& operation, const LoaderVersion& version, bool repairRun) {
+  if (!EnterAgainIfClassic(operation)) return false;
+  const LoaderStatus erased = operation.session.EraseSegment(kSettingsAddress);
+  if (erased) {
+    operation.Status("Segment B SEGMENT_ERASE OK");
+    host_.SetProgress(55);
+    return true;
+  }
+  // Loaders from 1.6 on check the whole information memory after an erase
+  // and refuse even when the settings segment itself was erased.
+  if (erased.Error().failure == LoaderFailure::Refused && version.AtLeast(1, 6)) {
+    if (!EnterAgainIfClassic(operation)) return false;
+    if (operation.session.EraseCheck(kSettingsAddress, kSettingsLength)) {
+      operation.Status("the erase was refused, but the block reads back erased");
+      operation.Status("Segment B SEGMENT_ERASE OK");
+      host_.SetProgress(repairRun ? 55 : 30);
+      return true;
+    }
+  }
+  operation.Status("Segment B SEGMENT_ERASE ERROR");
+  operation.Fail(erased.Error());
+  operation.session.Close();
+  Message(19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error);
+  host_.SetProgress(100);
+  return false;
+}
+
+void UnitLink::LoadLoaderPatch(UnitLinkOperation& operation) {
+  ReportProductDataProblem(productData_.loaderPatch.problem);
+  const auto& patch = productData_.loaderPatch.content;
+  if (!patch) {
+    // Starting code at 0220 with no patch there would run whatever the RAM holds.
+    operation.Status("PATCH is FALSE!!!");
+    operation.Status("loader patch not loaded: no patch data; the program counter is left alone");
+    return;
+  }
+  if (!EnterAgainIfClassic(operation)) return;
+  const Bytes partA(patch->begin(), patch->begin() + kPatchASize);
+  const Bytes partB(patch->begin() + kPatchASize, patch->end());
+  for (const auto& [address, part] : {std::pair{kLoaderPatchAddress, partA}, {kLoaderPatchAddress + kPatchASize, partB}}) {
+    const LoaderStatus sent = operation.session.ReceiveBlock(address, part, "loader patch at " + AddressText(address));
+    operation.Status(sent ? "PATCH is OK!!!" : "PATCH is FALSE!!!");
+    if (!sent) operation.Status(sent.Error().Describe());
+  }
+  if (const LoaderStatus started = operation.session.LoadProgramCounter(kLoaderPatchAddress); !started) {
+    operation.Status(started.Error().Describe());
+  }
+}
+
+bool UnitLink::WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& image, bool repairRun) {
+  if (!EnterAgainIfClassic(operation)) return false;
+  const LoaderStatus written =
+      operation.session.ReceiveBlock(kSettingsAddress, image, "write of the settings block 1080-10FF");
+  if (!written) {
+    operation.Status("Segment B WRITE DATA ERROR");
+    operation.Fail(written.Error());
+    operation.session.Close();
+    Message(18, "設定資料寫入錯誤!!! ", linktext::kStatusTitle, MessageIcon::Error);
+    return false;
+  }
+  operation.Status("Segment B WRITE DATA OK");
+  host_.SetProgress(repairRun ? 55 : 50);
+  return true;
+}
+
+bool UnitLink::VerifySettingsBlock(UnitLinkOperation& operation, const Bytes& image) {
+  if (!EnterAgainIfClassic(operation)) return false;
+  const LoaderResult<Bytes> readBack =
+      operation.session.ReadMemory(kSettingsAddress, kSettingsLength, "read-back of the settings block 1080-10FF");
+  if (readBack && *readBack == image) return true;
+  operation.Status("Segment B WRITE DATA ERROR");
+  if (readBack) {
+    for (std::size_t i = 0; i < image.size(); ++i) {
+      if ((*readBack)[i] == image[i]) continue;
+      operation.Status("read-back differs at " + AddressText(kSettingsAddress + static_cast<int>(i)) + ": written " +
+                       ByteText(image[i]) + ", read " + ByteText((*readBack)[i]));
+    }
+    operation.Fail(LinkOutcome::Failed, "the settings block does not read back as written");
+  } else {
+    operation.Fail(readBack.Error());
+  }
+  operation.session.Close();
+  Message(18, "WRITE SETUP_DATA is incorrect!!! ", linktext::kStatusTitle, MessageIcon::Error);
+  return false;
+}
+
+}  // namespace k9r

@@ -1,0 +1,227 @@
+// Writing a unit: model check, erase, the loader patch for old loaders, the
+// block write and its read-back, in one loader session.
+#include <gtest/gtest.h>
+
+#include "LinkFixture.h"
+#include "device/DefaultImages.h"
+
+namespace k9r {
+namespace {
+
+Bytes SampleImage() {
+  Bytes image;
+  for (int i = 0; i < 128; ++i) image.push_back(static_cast<std::uint8_t>((i * 7 + 3) & 0xFF));
+  return image;
+}
+
+Bytes HexBytes(const std::string& hex) {
+  Bytes bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(ParseHex(hex.substr(i, 2))));
+  return bytes;
+}
+
+class WriteTest : public LinkTest {
+ protected:
+  void MakeUnitWithLoader(int version, sim::LoaderOptions options = {}, ProductData data = TestProductData()) {
+    sim::UnitIdentity identity;
+    identity.loaderVersion = version;
+    MakeUnit(identity, options, std::move(data));
+  }
+  void SetUp() override {
+    MakeUnitWithLoader(0x0160);
+    request.image = SampleImage();
+    request.modelType = " K9R";
+  }
+  LinkResult Write() { return link->Write(device, request); }
+
+  bool PatchArrived() const {
+    bool partA = false, partB = false, started = false;
+    for (const auto& frame : engine->Frames()) {
+      partA |= frame.command == 0x12 && frame.address == 0x0220 && frame.data.size() == 128;
+      partB |= frame.command == 0x12 && frame.address == 0x02A0 && frame.data.size() == 66;
+      started |= frame.command == 0x1A && frame.address == 0x0220;
+    }
+    EXPECT_EQ(partA, partB);
+    return partA && started;
+  }
+  const ScriptedUserInterface::Record& OnlyMessage() const {
+    EXPECT_EQ(ui.Records().size(), 1u);
+    return ui.Records().back();
+  }
+
+  WriteRequest request;
+};
+
+TEST(ModelCheckTest, ModelByteAgainstTheEditorsModelType) {
+  struct Case {
+    const char* modelType;
+    std::uint8_t modelByte;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {" K9R-16A/B", 0xD2, true}, {" K9R-16A/B", 0xF4, true}, {" K9R-16A/B", 0xC5, false},
+      {"ERROR TYPE", 0xF4, true}, {"ERROR TYPE", 0xC5, true}, {" K9R", 0xC5, true},
+      {" K9R", 0xF4, false},      {" K9R", 0xD2, false},      {"K9R-16A/B", 0xD2, false},
+  };
+  for (const Case& c : cases) {
+    UnitInformation unit;
+    unit.model = c.modelByte;
+    EXPECT_EQ(ModelTypeAllowsWrite(c.modelType, unit), c.allowed) << c.modelType << " / " << unit.ModelText();
+  }
+}
+
+TEST(LoaderVersionTest, DigitsOfTheRomBytesAndWhetherThePatchIsNeeded) {
+  struct Case {
+    std::uint8_t high, low;
+    const char* text;
+    bool needsPatch;
+  };
+  const Case cases[] = {{0x01, 0x10, "1.1", true}, {0x01, 0x30, "1.3", false}, {0x01, 0x60, "1.6", false},
+                        {0x0A, 0x60, ".6", true},  {0x01, 0xA0, "1.", true}};
+  for (const Case& c : cases) {
+    const LoaderVersion version = LoaderVersion::FromBytes(c.high, c.low);
+    EXPECT_EQ(version.Text(), c.text);
+    EXPECT_EQ(version.NeedsPatch(), c.needsPatch) << c.text;
+  }
+}
+
+TEST_F(WriteTest, WritesAndVerifiesInOneEntryWithoutPatchOnLoader160) {
+  const LinkResult written = Write();
+  ASSERT_TRUE(written.Succeeded()) << written.failure;
+  EXPECT_EQ(UnitSettings(), SampleImage());
+  EXPECT_EQ(written.loaderVersion->Text(), "1.6");
+  EXPECT_EQ(port->OpenCount(), 1);
+  EXPECT_EQ(FramesWithCommand(0x10), 1);
+  EXPECT_TRUE(LogContains(written, "Segment B WRITE DATA OK"));
+  EXPECT_EQ(host.progress, 90);
+  EXPECT_FALSE(PatchArrived());
+  EXPECT_FALSE(port->IsOpen());
+  EXPECT_EQ(OnlyMessage().text, "資料燒錄完成!!! ");
+  EXPECT_EQ(OnlyMessage().icon, MessageIcon::Information);
+}
+
+TEST_F(WriteTest, ClassicModeEntersTheLoaderBeforeEveryStepAndWritesTheSame) {
+  link->SetEntryMode(EntryMode::EveryStep);
+  const LinkResult written = Write();
+  ASSERT_TRUE(written.Succeeded()) << written.failure;
+  EXPECT_EQ(UnitSettings(), SampleImage());
+  // Entry, then again before the version, the erase, the write and the read-back.
+  EXPECT_EQ(port->OpenCount(), 5);
+  EXPECT_EQ(FramesWithCommand(0x10), 5);
+}
+
+TEST_F(WriteTest, LoaderVersionDecidesOnThePatch) {
+  for (const auto& [version, patched] : {std::pair{0x0110, true}, std::pair{0x0130, false}}) {
+    MakeUnitWithLoader(version);
+    const LinkResult written = Write();
+    EXPECT_TRUE(written.Succeeded()) << written.failure;
+    EXPECT_EQ(PatchArrived(), patched) << std::hex << version;
+    EXPECT_EQ(UnitSettings(), SampleImage()) << std::hex << version;
+  }
+}
+
+TEST_F(WriteTest, WithoutPatchDataLoader110SaysSoAndStartsNothingAt0220) {
+  ProductData data = TestProductData(false);
+  data.loaderPatch.problem = "The loader patch file k9r-loader-patch.txt was not found.";
+  MakeUnitWithLoader(0x0110, {}, data);
+  const LinkResult written = Write();
+  EXPECT_EQ(FramesWithCommand(0x1A), 0);
+  EXPECT_TRUE(LogContains(written, "the program counter is left alone"));
+  // The unpatched loader refuses to program flash; the write says so.
+  EXPECT_EQ(written.outcome, LinkOutcome::Failed);
+  const auto texts = MessageTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], data.loaderPatch.problem);
+  EXPECT_EQ(texts[1], "設定資料寫入錯誤!!! ");
+}
+
+TEST_F(WriteTest, EraseRefusedByTheCheckOfLoader160ButBlockErasedGoesOn) {
+  MakeUnitWithLoader(0x0160, {true, sim::Fault::None});
+  const LinkResult written = Write();
+  EXPECT_TRUE(LogContains(written, "the erase was refused, but the block reads back erased"));
+  EXPECT_EQ(UnitSettings(), SampleImage());
+  EXPECT_TRUE(written.Succeeded()) << written.failure;
+  EXPECT_EQ(OnlyMessage().text, "資料燒錄完成!!! ");
+}
+
+TEST_F(WriteTest, EraseRefusedLeavesTheUnitAlone) {
+  MakeUnitWithLoader(0x0160, {false, sim::Fault::RefuseErase});
+  request.repairRun = true;
+  request.modelType = "ERROR TYPE";
+  const Bytes before = UnitSettings();
+  const LinkResult written = Write();
+  EXPECT_EQ(UnitSettings(), before);
+  EXPECT_TRUE(LogContains(written, "Segment B SEGMENT_ERASE ERROR"));
+  EXPECT_EQ(written.failure, "the unit refused the erase of the segment at 1080 (A0H) on /dev/ttyS0");
+  EXPECT_EQ(host.progress, 100);
+  EXPECT_EQ(OnlyMessage().text, "ERASE_DATA Segment B is ON ERROR!!! ");
+  EXPECT_EQ(OnlyMessage().title, "MORU5-T Message");
+  EXPECT_EQ(FramesWithCommand(0x12), 0);
+}
+
+TEST_F(WriteTest, AByteWrongOnReadBackIsAWriteErrorNamingTheAddress) {
+  MakeUnitWithLoader(0x0160, {false, sim::Fault::WrongReadBack});
+  const LinkResult written = Write();
+  EXPECT_EQ(written.outcome, LinkOutcome::Failed);
+  EXPECT_EQ(OnlyMessage().text, "WRITE SETUP_DATA is incorrect!!! ");
+  const std::uint8_t wanted = SampleImage()[0x25];
+  EXPECT_TRUE(LogContains(written, "read-back differs at 10A5: written " + ByteText(wanted) + ", read " +
+                                       ByteText(wanted ^ 0x01)));
+  EXPECT_FALSE(LogContains(written, "differs at 10A6"));
+}
+
+TEST_F(WriteTest, RepairWritesTheDefaultImageOfTheUnitsModel) {
+  for (const std::uint8_t model : {std::uint8_t{0xC5}, std::uint8_t{0xD2}, std::uint8_t{0xF4}}) {
+    auto memory = sim::UnitMemory::Fresh({.modelByte = model, .password = sim::kDemoPassword});
+    memory.Erase(0x1080, 0x10FF);
+    MakeUnitWithMemory(memory);
+    ui = ScriptedUserInterface();
+    request.image = Bytes(128, 0xFF);
+    request.repairRun = true;
+    request.modelType = "ERROR TYPE";
+    const LinkResult written = Write();
+    EXPECT_TRUE(written.Succeeded()) << written.failure;
+    EXPECT_EQ(UnitSettings(), HexBytes(DefaultRepairImage(ByteText(model)))) << ByteText(model);
+    EXPECT_TRUE(ui.Records().empty());
+    EXPECT_EQ(host.progress, 55);
+  }
+  EXPECT_NE(DefaultRepairImage("D2"), DefaultRepairImage("C5"));
+}
+
+TEST_F(WriteTest, AUnitOfTheWrongModelIsRefusedBeforeAnythingIsErased) {
+  request.modelType = " K9R-16A/B";
+  const LinkResult written = Write();
+  EXPECT_EQ(FramesWithCommand(0x16), 0);
+  EXPECT_EQ(written.outcome, LinkOutcome::Failed);
+  EXPECT_EQ(OnlyMessage().icon, MessageIcon::Error);
+  EXPECT_NE(OnlyMessage().text.find("model byte C5"), std::string::npos);
+}
+
+TEST_F(WriteTest, AnImageThatIsNoImageIsRefusedBeforeTheUnitIsTouched) {
+  request.imageFault = "cell 10C8 holds \"ZZ\", which is no byte";
+  const LinkResult written = Write();
+  EXPECT_EQ(port->OpenCount(), 0);
+  EXPECT_EQ(OnlyMessage().text, "設定資料錯誤請檢查!!! ");
+  EXPECT_TRUE(LogContains(written, "cell 10C8 holds \"ZZ\""));
+}
+
+TEST_F(WriteTest, RefusedPasswordsStopTheWriteWithAMessageSayingSo) {
+  MakeUnitWithLoader(0x0160, {false, sim::Fault::RefusePasswords});
+  const Bytes before = UnitSettings();
+  const LinkResult written = Write();
+  EXPECT_EQ(written.outcome, LinkOutcome::PasswordRefused);
+  EXPECT_EQ(FramesWithCommand(0x16), 0);
+  EXPECT_EQ(UnitSettings(), before);
+  EXPECT_NE(OnlyMessage().text.find("refused every known loader password"), std::string::npos);
+}
+
+TEST_F(WriteTest, NoUnitEndsWithTheConnectionMessage) {
+  MakeUnitWithLoader(0x0160, {false, sim::Fault::NoAnswer});
+  const LinkResult written = Write();
+  EXPECT_EQ(written.outcome, LinkOutcome::NoConnection);
+  EXPECT_EQ(OnlyMessage().text, "連線錯誤,請檢查連接狀態??");
+  EXPECT_FALSE(port->IsOpen());
+}
+
+}  // namespace
+}  // namespace k9r
