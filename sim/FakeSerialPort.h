@@ -40,6 +40,8 @@ class FakeSerialPort : public SerialPort {
   void DiscardOutput() override { toUnit_.clear(); }
   std::size_t BytesWaiting() override;
   Bytes Read(std::size_t maxBytes) override;
+  // On virtual time the clock's pump moves the bytes; there is nothing to wait for here.
+  void WaitForInput(int) override {}
   bool Write(const Bytes& bytes) override;
   PortError LastError() const override { return lastError_; }
 

@@ -145,9 +145,13 @@ void PtyUnitServer::Serve(LoaderEngine& engine, bool pace, const ReplyTiming& ti
     const timespec timeout{0, static_cast<long>(waitUs) * 1000};
     if (::ppoll(&waiter, 1, &timeout, nullptr) < 0 && errno != EINTR) break;
 
+    // A hang-up the terminal reports is only believed when reading says so
+    // too: on a loaded machine it may still report the host's last close
+    // after the host has opened the terminal again and written to it.
     Bytes received(256);
-    const ssize_t got = (waiter.revents & POLLIN) ? ::read(master_, received.data(), received.size()) : 0;
-    if ((waiter.revents & POLLHUP) || (got < 0 && errno == EIO)) {
+    const bool hangUp = (waiter.revents & POLLHUP) != 0;
+    const ssize_t got = (waiter.revents & (POLLIN | POLLHUP)) ? ::read(master_, received.data(), received.size()) : 0;
+    if (got < 0 && errno == EIO) {
       // Nobody has the terminal open: the next byte comes from a new entry.
       if (hostPresent && trace) *trace << "host closed the port\n" << std::flush;
       hostPresent = false;
@@ -155,7 +159,10 @@ void PtyUnitServer::Serve(LoaderEngine& engine, bool pace, const ReplyTiming& ti
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       continue;
     }
-    if (got <= 0) continue;
+    if (got <= 0) {
+      if (hangUp) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
     received.resize(static_cast<std::size_t>(got));
     if (!hostPresent) {
       hostPresent = true;

@@ -52,6 +52,7 @@ class LoggingSerialPort : public SerialPort {
   void DiscardOutput() override;
   std::size_t BytesWaiting() override { return port_.BytesWaiting(); }
   Bytes Read(std::size_t maxBytes) override;
+  void WaitForInput(int timeoutMs) override { port_.WaitForInput(timeoutMs); }
   bool Write(const Bytes& bytes) override;
   PortError LastError() const override { return port_.LastError(); }
 

@@ -15,7 +15,7 @@ std::string LoaderError::Describe() const {
     case LoaderFailure::ShortReply:
       return "the reply to the " + step + " was cut short (" + detail + ")";
     case LoaderFailure::PortError:
-      return "the port failed at the " + step + ": " + detail;
+      return step.empty() ? detail : detail + " (at the " + step + ")";
   }
   return step;
 }

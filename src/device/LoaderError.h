@@ -19,7 +19,7 @@ enum class LoaderFailure {
 
 struct LoaderError {
   LoaderFailure failure = LoaderFailure::NoAnswer;
-  std::string step;            // what was asked: "password", "read of 1080-10FF", ...
+  std::string step;            // what was asked: "password", "read of 1080-10FF", ...; empty for opening the port
   std::uint8_t byte = 0;       // the refusing byte (Refused)
   std::string detail;          // what the port said, or how much of a reply came
   // One line for the log and the messages: "no answer to the password".

@@ -15,6 +15,8 @@ constexpr int kMassEraseKey = 0xA506;
 constexpr int kLoaderVersionAddress = 0x0FFA;
 constexpr int kVectorTableAddress = 0xFFE0;
 constexpr int kBitsPerByte = 11;  // start, 8 data, even parity, stop
+constexpr std::uint32_t kLongestTurnMs = 50;
+constexpr int kPollSliceMs = 10;  // the window's events are handled at least this often
 
 // The loader entry: TEST (RTS) pulses while RESET (DTR) is low, then RESET
 // is released with TEST high. These pin times are the only fixed waits of
@@ -69,7 +71,7 @@ LoaderStatus LoaderSession::Enter(const std::string& device) {
   device_ = device;
   port_.Close();
   WaitMilliseconds(clock_, kReopenPauseMs);
-  if (!port_.Open(device, LineSettings{})) return PortFailure("opening of the port");
+  if (!port_.Open(device, LineSettings{})) return PortFailure("");
   port_.SetRts(true);
   port_.SetDtr(false);
   WaitMilliseconds(clock_, kPowerUpMs);
@@ -191,17 +193,25 @@ LoaderResult<Bytes> LoaderSession::AwaitDataFrame(int length, const std::string&
 
 Bytes LoaderSession::Collect(std::size_t count, int firstMs) {
   Bytes bytes;
-  std::uint32_t since = clock_.NowMs();
+  std::uint32_t last = clock_.NowMs();
+  std::uint32_t waited = 0;
   auto limit = static_cast<std::uint32_t>(firstMs);
   while (bytes.size() < count) {
     const Bytes part = port_.Read(count - bytes.size());
+    const std::uint32_t now = clock_.NowMs();
+    // A step far longer than one turn of this loop means the program (or the
+    // whole machine) was not running: the unit could not answer meanwhile,
+    // so that time does not count against it.
+    waited += std::min(static_cast<std::uint32_t>(now - last), kLongestTurnMs);
+    last = now;
     if (!part.empty()) {
       bytes.insert(bytes.end(), part.begin(), part.end());
-      since = clock_.NowMs();
+      waited = 0;
       limit = static_cast<std::uint32_t>(deadlines_.gapMs);
       continue;
     }
-    if (static_cast<std::uint32_t>(clock_.NowMs() - since) > limit) break;
+    if (waited > limit) break;
+    port_.WaitForInput(kPollSliceMs);
     clock_.Pump();
   }
   return bytes;

@@ -17,6 +17,7 @@ class NoSerialPort : public SerialPort {
   void DiscardOutput() override {}
   std::size_t BytesWaiting() override { return 0; }
   Bytes Read(std::size_t) override { return {}; }
+  void WaitForInput(int) override {}
   bool Write(const Bytes&) override { return false; }
   PortError LastError() const override { return {1, "no serial port is attached"}; }
 };

@@ -44,6 +44,9 @@ class SerialPort {
   virtual std::size_t BytesWaiting() = 0;
   // Takes what has arrived, at most maxBytes; never blocks.
   virtual Bytes Read(std::size_t maxBytes) = 0;
+  // Returns once bytes are waiting or timeoutMs have passed, whichever is
+  // first, so that a wait for the unit does not keep a core busy.
+  virtual void WaitForInput(int timeoutMs) = 0;
   virtual bool Write(const Bytes& bytes) = 0;
   virtual PortError LastError() const = 0;
 };

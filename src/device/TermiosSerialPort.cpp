@@ -110,6 +110,12 @@ Bytes TermiosSerialPort::Read(std::size_t maxBytes) {
   return bytes;
 }
 
+void TermiosSerialPort::WaitForInput(int timeoutMs) {
+  if (fd_ < 0) return;
+  pollfd waiter{fd_, POLLIN, 0};
+  ::poll(&waiter, 1, timeoutMs);
+}
+
 bool TermiosSerialPort::Write(const Bytes& bytes) {
   if (fd_ < 0) {
     errno = EBADF;

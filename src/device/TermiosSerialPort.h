@@ -23,6 +23,7 @@ class TermiosSerialPort : public SerialPort {
   void DiscardOutput() override;
   std::size_t BytesWaiting() override;
   Bytes Read(std::size_t maxBytes) override;
+  void WaitForInput(int timeoutMs) override;
   bool Write(const Bytes& bytes) override;
   PortError LastError() const override { return lastError_; }
 

@@ -25,7 +25,9 @@ class UnitLinkOperation {
   // Ends the operation with this outcome; the error names the step.
   void Fail(LinkOutcome outcome, const std::string& failure) {
     result.outcome = outcome;
-    result.failure = failure + " on " + result.device;
+    // A port error names the device itself.
+    const bool namesDevice = failure.find(result.device) != std::string::npos;
+    result.failure = namesDevice ? failure : failure + " on " + result.device;
     Status(result.failure);
   }
   void Fail(const LoaderError& error) { Fail(LinkOutcome::Failed, error.Describe()); }

@@ -18,8 +18,11 @@
 namespace k9r {
 namespace {
 
-constexpr int kReads = 100;
-constexpr int kWrites = 20;
+// 100 reads and 20 writes in all, shared among units on lanes of their own,
+// so that the run takes minutes and not a quarter of an hour.
+constexpr int kLanes = 4;
+constexpr int kReadsPerLane = 25;
+constexpr int kWritesPerLane = 5;
 
 // Spins on every core until it goes out of scope.
 class BusyMachine {
@@ -42,48 +45,82 @@ class BusyMachine {
   std::vector<std::thread> threads_;
 };
 
-class StressTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    memoryFile = (std::filesystem::temp_directory_path() / ("k9r-stress-" + std::to_string(::getpid()) + ".txt")).string();
+std::string TemporaryMemoryFile(int lane) {
+  return (std::filesystem::temp_directory_path() /
+          ("k9r-stress-" + std::to_string(::getpid()) + "-" + std::to_string(lane) + ".txt"))
+      .string();
+}
+
+// One unit with its own line, link and user; reads it over and over and
+// writes a changed block now and then. Returns what went wrong, if anything.
+struct Lane {
+  explicit Lane(int number) : memoryFile(TemporaryMemoryFile(number)) {}
+  ~Lane() { std::filesystem::remove(memoryFile); }
+
+  void Run(const std::string& seed) {
+    UnitSimProcess unit(memoryFile, {"--latency", "40", "--jitter", "300", "--seed", seed});
+    if (unit.Terminal().empty()) {
+      failures.push_back("the simulated unit did not start");
+      return;
+    }
+    ScriptedUserInterface ui;
+    SteadyClock clock;
+    StandaloneLinkHost host(ui, clock);
+    TermiosSerialPort port;
+    UnitLink link(host, port, DemoProductData());
+    for (int round = 0; round < kReadsPerLane; ++round) {
+      const LinkResult read = link.Read(unit.Terminal());
+      if (!read.Succeeded()) failures.push_back("read " + std::to_string(round) + ": " + read.failure);
+      if (round % (kReadsPerLane / kWritesPerLane) != 0 || !read.image) continue;
+      WriteRequest request;
+      request.image = *read.image;
+      request.image[0x7F] = static_cast<std::uint8_t>(round + 1);  // a spare byte of the block
+      request.modelType = " K9R";
+      const LinkResult written = link.Write(unit.Terminal(), request);
+      if (!written.Succeeded()) failures.push_back("write " + std::to_string(round) + ": " + written.failure);
+      lastWritten = request.image;
+    }
+    const LinkResult last = link.Read(unit.Terminal());
+    held = last.image.value_or(Bytes{});
   }
-  void TearDown() override { std::filesystem::remove(memoryFile); }
 
   std::string memoryFile;
+  std::vector<std::string> failures;
+  Bytes lastWritten;
+  Bytes held;  // what the unit held at the end
+};
+
+TEST(StressTest, ReadsAndWritesSurviveALateAndChoppyLineOnABusyMachine) {
+  std::vector<std::unique_ptr<Lane>> lanes;
+  for (int number = 0; number < kLanes; ++number) lanes.push_back(std::make_unique<Lane>(number));
+  {
+    BusyMachine busy;
+    std::vector<std::thread> threads;
+    for (int number = 0; number < kLanes; ++number) {
+      threads.emplace_back([&lanes, number] { lanes[static_cast<std::size_t>(number)]->Run(std::to_string(number + 7)); });
+    }
+    for (std::thread& thread : threads) thread.join();
+  }
+  for (const auto& lane : lanes) {
+    for (const std::string& failure : lane->failures) ADD_FAILURE() << failure;
+    EXPECT_EQ(lane->failures.size(), 0u);
+    EXPECT_FALSE(lane->lastWritten.empty());
+    EXPECT_EQ(lane->held, lane->lastWritten) << "the unit holds what was written last";
+  }
+}
+
+class StallTest : public ::testing::Test {
+ protected:
+  void TearDown() override { std::filesystem::remove(memoryFile); }
+
+  std::string memoryFile = TemporaryMemoryFile(kLanes);
   ScriptedUserInterface ui;
   SteadyClock clock;
   StandaloneLinkHost host{ui, clock};
   TermiosSerialPort port;
 };
 
-TEST_F(StressTest, ReadsAndWritesSurviveALateAndChoppyLineOnABusyMachine) {
-  UnitSimProcess unit(memoryFile, {"--latency", "40", "--jitter", "300", "--seed", "7"});
-  ASSERT_FALSE(unit.Terminal().empty());
-  UnitLink link(host, port, DemoProductData());
-  BusyMachine busy;
-  Bytes lastWritten;
-  int failures = 0;
-  for (int round = 0; round < kReads; ++round) {
-    const LinkResult read = link.Read(unit.Terminal());
-    if (!read.Succeeded()) ++failures;
-    EXPECT_TRUE(read.Succeeded()) << "read " << round << ": " << read.failure;
-    if (round % (kReads / kWrites) != 0 || !read.image) continue;
-    WriteRequest request;
-    request.image = *read.image;
-    request.image[0x7F] = static_cast<std::uint8_t>(round);  // a spare byte of the block
-    request.modelType = " K9R";
-    const LinkResult written = link.Write(unit.Terminal(), request);
-    if (!written.Succeeded()) ++failures;
-    EXPECT_TRUE(written.Succeeded()) << "write " << round << ": " << written.failure;
-    lastWritten = request.image;
-  }
-  EXPECT_EQ(failures, 0);
-  const LinkResult last = link.Read(unit.Terminal());
-  ASSERT_TRUE(last.image);
-  EXPECT_EQ(*last.image, lastWritten);
-}
-
-TEST_F(StressTest, AUnitThatHangsMidReplyIsNamedWithTheStepAndThePortWithinTheDeadline) {
+TEST_F(StallTest, AUnitThatHangsMidReplyIsNamedWithTheStepAndThePortWithinTheDeadline) {
   UnitSimProcess unit(memoryFile, {"--fault", "stall"});
   UnitLink link(host, port, DemoProductData());
   const std::uint32_t start = clock.NowMs();

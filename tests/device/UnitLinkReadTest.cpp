@@ -82,6 +82,14 @@ TEST_F(ReadTest, NoUnitGivesTheConnectionMessageNamingNothingButThePort) {
   EXPECT_FALSE(port->IsOpen());
 }
 
+TEST_F(ReadTest, APortHeldByAnotherProgramIsNamedWithItsPath) {
+  port->SetInUse(true);
+  const LinkResult read = link->Read(device);
+  EXPECT_EQ(read.outcome, LinkOutcome::NoConnection);
+  EXPECT_EQ(read.failure, "/dev/ttyS0 is in use: Device or resource busy");
+  EXPECT_EQ(FramesWithCommand(0x10), 0);
+}
+
 TEST_F(ReadTest, ASilentPasswordEndsWithTheReadErrorNamingTheStep) {
   sim::UnitIdentity identity;
   identity.password.fill(0x01);
