@@ -1,5 +1,7 @@
 #include "core/PairCodes.h"
 
+#include <string>
+
 namespace k9r::paircodes {
 
 namespace {
@@ -75,6 +77,13 @@ constexpr RKeyGroupRow kRKeyGroupRows[] = {
     {"A6408600", kItemBypassEms, kItemBypassEms},    {"26408600", kItemControlByEms, kItemBypassEms},
 };
 
+constexpr F1KeyRow kF1KeyRows[] = {
+    {"000", kF1ItemNormal, kItemControlByEms}, {"010", kF1ItemNormal, kItemControlByEms},
+    {"110", kF1ItemNormal, kItemBypassEms},    {"101", kF1ItemToggle, kItemBypassEms},
+    {"001", kF1ItemToggle, kItemControlByEms}, {"011", kF1ItemToggle, kItemControlByEms},
+    {"111", kF1ItemToggle, kItemBypassEms},
+};
+
 }  // namespace
 
 const ModeCode& ModeCodeOf(int mode) { return kModeCodes[mode - kFirstMode]; }
@@ -91,6 +100,25 @@ std::optional<RKeyGroupRow> FindRKeyGroupRow(std::string_view joinedCellTexts) {
     if (row.cells == joinedCellTexts) return row;
   }
   return std::nullopt;
+}
+
+std::optional<F1KeyRow> FindF1KeyRow(std::string_view key) {
+  for (const F1KeyRow& row : kF1KeyRows) {
+    if (row.key == key) return row;
+  }
+  return std::nullopt;
+}
+
+std::string_view F1KeyOf(int mode, int ems) {
+  const char toggle = mode == kF1ItemToggle ? '1' : '0';
+  const std::string windowKey{ems == kItemBypassEms ? '1' : '0', toggle, toggle};
+  for (const F1KeyRow& row : kF1KeyRows) {
+    if (row.key == windowKey && row.mode == mode && row.ems == ems) return row.key;
+  }
+  for (const F1KeyRow& row : kF1KeyRows) {
+    if (row.mode == mode && row.ems == ems) return row.key;
+  }
+  return kF1KeyRows[0].key;
 }
 
 }  // namespace k9r::paircodes

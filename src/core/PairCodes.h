@@ -91,4 +91,22 @@ struct RKeyGroupRow {
 
 std::optional<RKeyGroupRow> FindRKeyGroupRow(std::string_view joinedCellTexts);
 
+// The F1 key keeps its bits in the function byte of pair 5, at positions 1,
+// 3 and 7. Items of F1_MODE and of its emergency-stop list.
+inline constexpr int kF1ItemNormal = 0;
+inline constexpr int kF1ItemToggle = 1;
+
+struct F1KeyRow {
+  std::string_view key;  // the bits at positions 1, 3 and 7, as "101"
+  int mode;              // F1_MODE item
+  int ems;               // CONTROL_FUNC_F1 item
+};
+
+// nullopt for "100", which names no F1 setting.
+std::optional<F1KeyRow> FindF1KeyRow(std::string_view key);
+// The bits that store an F1 setting: those the window writes (the toggle
+// bits follow F1_MODE, the bypass bit CONTROL_FUNC_F1), or, for Normal with
+// a bypass, which only older units hold, the row that names it.
+std::string_view F1KeyOf(int mode, int ems);
+
 }  // namespace k9r::paircodes

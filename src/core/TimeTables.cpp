@@ -99,8 +99,12 @@ std::span<const std::string_view> InchingTimeItems() { return kInchingTimeItems;
 std::span<const std::string_view> PassiveEmsTimeItems() { return kPassiveEmsTimeItems; }
 
 std::string_view DecodeDelayTime(std::string_view storedText) {
+  return DecodeKnownDelayTime(storedText).value_or(kUnknownDelayTime);
+}
+
+std::optional<std::string_view> DecodeKnownDelayTime(std::string_view storedText) {
   const TimeDecodeRow* row = FindDecodeRow(storedText);
-  return row ? row->delay : kUnknownDelayTime;
+  return row ? Known(row->delay) : std::nullopt;
 }
 
 std::optional<std::string_view> DecodeInchingTime(std::string_view storedText) {

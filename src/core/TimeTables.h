@@ -32,6 +32,8 @@ std::span<const std::string_view> PassiveEmsTimeItems();
 // stands in the cell (two upper-case hex digits).
 // Interlock and acceleration delays: an unknown byte shows "0.0".
 std::string_view DecodeDelayTime(std::string_view storedText);
+// The same, with nullopt for a byte the table does not know.
+std::optional<std::string_view> DecodeKnownDelayTime(std::string_view storedText);
 // Inching and passive-EMS times: nullopt leaves the list as it is.
 std::optional<std::string_view> DecodeInchingTime(std::string_view storedText);
 std::optional<std::string_view> DecodePassiveEmsTime(std::string_view storedText);

@@ -6,6 +6,7 @@
 
 #include "core/BaseConversion.h"
 #include "core/ByteMap.h"
+#include "core/PairCodes.h"
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
 
@@ -13,29 +14,8 @@ namespace k9r {
 
 namespace {
 
-constexpr int kNormal = 0;
-constexpr int kToggle = 1;
-constexpr int kControlByEms = 0;
-constexpr int kBypassEms = 1;
-
-// F1 items for the F1 bits of 0x10AA, keyed by positions 1, 3 and 7.
-struct F1KeyRow {
-  std::string_view key;
-  int mode;
-  int ems;
-};
-constexpr F1KeyRow kF1KeyRows[] = {
-    {"000", kNormal, kControlByEms}, {"010", kNormal, kControlByEms}, {"110", kNormal, kBypassEms},
-    {"101", kToggle, kBypassEms},    {"001", kToggle, kControlByEms}, {"011", kToggle, kControlByEms},
-    {"111", kToggle, kBypassEms},
-};
-
-std::optional<F1KeyRow> F1RowOf(std::string_view key) {
-  for (const F1KeyRow& row : kF1KeyRows) {
-    if (row.key == key) return row;
-  }
-  return std::nullopt;  // "100": the lists stay as they are
-}
+constexpr int kToggle = paircodes::kF1ItemToggle;
+constexpr int kControlByEms = paircodes::kItemControlByEms;
 
 }  // namespace
 
@@ -101,7 +81,7 @@ void StartF1Keys::DecodeF1Key() {
   const std::string bits = BitPattern(window_.Image().ReadImageByte(bytemap::kF1Function));
   const auto bitAt = [&](int position) { return bits[static_cast<std::size_t>(position - 1)]; };
   const std::string key{bitAt(bytemap::kF1EmsBypassBit), bitAt(bytemap::kF1ToggleBitA), bitAt(bytemap::kF1ToggleBitB)};
-  if (const auto row = F1RowOf(key)) {
+  if (const auto row = paircodes::FindF1KeyRow(key)) {
     F1_MODE().Select(row->mode);
     CONTROL_FUNC_F1().Select(row->ems);
   }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/ByteMap.h"
+#include "core/EmsTimesCounts.h"
 #include "core/SetupImage.h"
 #include "core/TimeTables.h"
 #include "editor/MainWindow.h"
@@ -15,8 +16,6 @@ namespace k9r {
 namespace {
 
 using namespace bytemap;
-
-constexpr std::string_view kUnknownEmsTimes = "5";
 
 int ItemOfBit(int byteValue, int position, int itemWhenSet, int itemWhenClear) {
   return BitAt(byteValue, position) == 1 ? itemWhenSet : itemWhenClear;
@@ -135,7 +134,7 @@ void UnitFunctions::DecodeEmsTimes(std::string_view storedText) {
       return;
     }
   }
-  list.SelectText(kUnknownEmsTimes);
+  list.SelectText(std::to_string(kUnknownEmsTimesCount));
 }
 
 }  // namespace k9r

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/ByteMap.h"
+#include "core/EmsTimesCounts.h"
 #include "core/TimeTables.h"
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
@@ -14,9 +15,6 @@ namespace k9r {
 namespace {
 
 using namespace bytemap;
-
-constexpr int kEmsTimesCounts[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  15,  20,  25,
-                                   30, 35, 40, 45, 50, 60, 70, 80, 90, 100, 150, 200, 250};
 
 constexpr int kPowerSwitchUserItems = 2;
 constexpr int kInchingItem = 2;          // POWER_ON_MODE "Inching / Acceleration"
