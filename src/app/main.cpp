@@ -54,12 +54,6 @@ bool ParseOptions(const QStringList& arguments, Options& options) {
   return !(options.demo && !options.port.empty());
 }
 
-std::vector<std::string> MachinePortNames() {
-  std::vector<std::string> names;
-  for (const k9r::PortInfo& port : k9r::ListSerialPorts()) names.push_back(port.name);
-  return names;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,7 +85,7 @@ int main(int argc, char** argv) {
   ui.SetParentWindow(&view);
   k9r::QtWindowPrinter printer(view, ui);
   model.SetWindowPrinter(&printer);
-  model.Ports().AddPorts(MachinePortNames());
+  model.Ports().AddPorts(k9r::ListSerialPorts());
 
   model.startup();
   if (model.Ended()) return 0;

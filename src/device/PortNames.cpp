@@ -38,14 +38,35 @@ std::string DeviceForPortNumber(int portNumber, const std::vector<std::string>& 
   return DeviceForPortName("COM" + std::to_string(portNumber));
 }
 
+std::string DescribePort(const std::string& name, const UsbPortDetails& usb) {
+  std::string text = usb.manufacturer;
+  if (!usb.product.empty()) text += (text.empty() ? "" : " ") + usb.product;
+  if (!usb.serial.empty()) text += (text.empty() ? "serial " : ", serial ") + usb.serial;
+  const std::string baseName = name.substr(name.find_last_of('/') + 1);
+  // libserialport names a port without details by its own name.
+  if (text.empty() && usb.description != baseName) text = usb.description;
+  return text;
+}
+
+namespace {
+
+std::string TextOrEmpty(const char* text) { return text ? text : ""; }
+
+}  // namespace
+
 std::vector<PortInfo> ListSerialPorts() {
   std::vector<PortInfo> ports;
   sp_port** list = nullptr;
   if (sp_list_ports(&list) != SP_OK) return ports;
   for (sp_port** port = list; *port != nullptr; ++port) {
-    const char* name = sp_get_port_name(*port);
-    const char* description = sp_get_port_description(*port);
-    ports.push_back({name ? name : "", description ? description : ""});
+    const std::string name = TextOrEmpty(sp_get_port_name(*port));
+    UsbPortDetails details{TextOrEmpty(sp_get_port_description(*port)), {}, {}, {}};
+    if (sp_get_port_transport(*port) == SP_TRANSPORT_USB) {
+      details.manufacturer = TextOrEmpty(sp_get_port_usb_manufacturer(*port));
+      details.product = TextOrEmpty(sp_get_port_usb_product(*port));
+      details.serial = TextOrEmpty(sp_get_port_usb_serial(*port));
+    }
+    ports.push_back({name, DescribePort(name, details)});
   }
   sp_free_port_list(list);
   return ports;

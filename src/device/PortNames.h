@@ -19,8 +19,21 @@ std::string DeviceForPortNumber(int portNumber, const std::vector<std::string>& 
 
 struct PortInfo {
   std::string name;         // what to open
-  std::string description;  // "USB-Serial Controller", for the selector
+  std::string description;  // "FTDI FT232R USB UART, serial A10K3XYZ"; empty when the system says nothing
 };
+
+// What the system says about a port: its own description and, for a USB
+// adapter, the adapter's maker, product and serial number.
+struct UsbPortDetails {
+  std::string description;
+  std::string manufacturer;
+  std::string product;
+  std::string serial;
+};
+
+// The adapter's maker, product and serial where known, else the system's
+// description unless that is only the port's own name (as for /dev/ttyS0).
+std::string DescribePort(const std::string& name, const UsbPortDetails& details);
 
 // The machine's serial ports as the system lists them (libserialport).
 std::vector<PortInfo> ListSerialPorts();

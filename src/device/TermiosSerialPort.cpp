@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "device/PortOpenFailure.h"
+
 namespace k9r {
 
 namespace {
@@ -55,10 +57,10 @@ bool TermiosSerialPort::Fail(const std::string& what) {
 bool TermiosSerialPort::Open(const std::string& device, const LineSettings& settings) {
   Close();
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Fail("cannot open " + device);
+  if (fd < 0) return FailToOpen(device);
   // Another program talking to the unit would garble both conversations.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    Fail(device + " is in use");
+    FailToOpen(device);
     ::close(fd);
     return false;
   }
@@ -70,6 +72,12 @@ bool TermiosSerialPort::Open(const std::string& device, const LineSettings& sett
   }
   fd_ = fd;
   return true;
+}
+
+bool TermiosSerialPort::FailToOpen(const std::string& device) {
+  const int code = errno;
+  lastError_ = {code, DescribePortOpenFailure(device, code)};
+  return false;
 }
 
 void TermiosSerialPort::Close() {

@@ -30,6 +30,7 @@ class TermiosSerialPort : public SerialPort {
  private:
   bool SetModemLine(int line, bool on);
   bool Fail(const std::string& what);
+  bool FailToOpen(const std::string& device);
 
   int fd_ = -1;
   PortError lastError_;

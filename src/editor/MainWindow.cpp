@@ -185,10 +185,11 @@ void MainWindow::UnloadAllForms() {
 
 MessageAnswer MainWindow::ShowLanguageMessage(int textNumber, const std::string& englishText,
                                               const std::string& englishTitle, MessageIcon icon,
-                                              MessageButtons buttons) {
+                                              MessageButtons buttons, const std::string& detail) {
   const std::string& text = state_.LOADTEXT.at(static_cast<std::size_t>(textNumber));
-  if (text.empty()) return ui_.ShowMessage(icon, englishTitle, englishText, buttons);
-  return ui_.ShowMessage(icon, state_.LOADTEXT[0], text, buttons);
+  const std::string paragraph = detail.empty() ? "" : "\n\n" + detail;
+  if (text.empty()) return ui_.ShowMessage(icon, englishTitle, englishText + paragraph, buttons);
+  return ui_.ShowMessage(icon, state_.LOADTEXT[0], text + paragraph, buttons);
 }
 
 }  // namespace k9r

@@ -87,6 +87,9 @@ class MainWindow {
   void showtexts();
   // The Language command: choose a file, remember it, start up again.
   void ChooseLanguage();
+  // A language file for this run only, as the Language command chooses one
+  // but without remembering it; start-up applies it.
+  void UseLanguageForThisRun(std::string path) { chosenLanguagePath_ = std::move(path); }
 
   // The serial port setting read at start-up; the device link takes it
   // from here (its zzz), and the port selector shows it.
@@ -134,9 +137,10 @@ class MainWindow {
   void UnloadAllForms();
 
   // Shows LOADTEXT(n) titled LOADTEXT(0) when the language file set it,
-  // otherwise the built-in English text and title.
+  // otherwise the built-in English text and title; a detail (the cause, in
+  // the program's own words) follows as a paragraph of its own.
   MessageAnswer ShowLanguageMessage(int textNumber, const std::string& englishText, const std::string& englishTitle,
-                                    MessageIcon icon, MessageButtons buttons);
+                                    MessageIcon icon, MessageButtons buttons, const std::string& detail = {});
 
  private:
   void BuildMenus();

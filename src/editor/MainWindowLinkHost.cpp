@@ -12,7 +12,8 @@ void MainWindowLinkHost::ShowMessage(const LinkMessage& message) {
   if (message.textNumber < 0) {
     window_.Ui().ShowMessage(message.icon, message.title, message.text, MessageButtons::Ok);
   } else {
-    window_.ShowLanguageMessage(message.textNumber, message.text, message.title, message.icon, MessageButtons::Ok);
+    window_.ShowLanguageMessage(message.textNumber, message.text, message.title, message.icon, MessageButtons::Ok,
+                                message.detail);
   }
 }
 

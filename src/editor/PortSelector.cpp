@@ -32,19 +32,46 @@ Label& PortSelector::Caption() const { return window_.Controls().Get<Label>(kCap
 Label& PortSelector::LINK_NOTE() const { return window_.Controls().Get<Label>("LINK_NOTE"); }
 
 void PortSelector::SetNote(const std::string& note) {
-  LINK_NOTE().SetCaption(note);
-  LINK_NOTE().SetVisible(!note.empty());
+  note_ = note;
+  noteDevice_ = SelectedDevice();
+  ShowNote();
 }
 
-void PortSelector::AddPorts(const std::vector<std::string>& names) {
+std::string PortSelector::SelectedDevice() const {
+  const Choice& list = COM_PORT_SETUP();
+  return list.Index() >= 0 ? DeviceForPortName(list.Text()) : std::string{};
+}
+
+void PortSelector::ShowNote() {
+  const std::string device = SelectedDevice();
+  const auto description = descriptions_.find(device);
+  std::string text;
+  if (!note_.empty() && device == noteDevice_) {
+    text = note_;
+  } else if (description != descriptions_.end()) {
+    text = description->second;
+  }
+  LINK_NOTE().SetCaption(text);
+  LINK_NOTE().SetVisible(!text.empty());
+}
+
+void PortSelector::AddPorts(const std::vector<PortInfo>& ports) {
   Choice& list = COM_PORT_SETUP();
-  for (const std::string& name : names) {
-    const std::string device = DeviceForPortName(name);
+  for (const PortInfo& port : ports) {
+    const std::string device = DeviceForPortName(port.name);
+    if (!port.description.empty()) descriptions_[device] = port.description;
     const auto& items = list.Items();
     const bool listed = std::any_of(items.begin(), items.end(),
                                     [&](const std::string& item) { return DeviceForPortName(item) == device; });
-    if (!listed) list.AddItem(name);
+    if (!listed) list.AddItem(port.name);
   }
+  ShowNote();
+}
+
+void PortSelector::AddPorts(const std::vector<std::string>& names) {
+  std::vector<PortInfo> ports;
+  for (const std::string& name : names) ports.push_back({name, {}});
+  AddPorts(ports);
 }
 
 void PortSelector::ShowPortForThisRun(const std::string& name) {
@@ -96,6 +123,7 @@ void PortSelector::COM_PORT_SETUP_Click() {
   window_.Link().Unit().ClosePort();
   const int number = COM_PORT_SETUP().Index() + 1;
   portNumber_ = number;
+  ShowNote();
   if (!rememberChoice_ || number < 1) return;
   portForThisRun_.clear();
   // A COM port is remembered by its number, any other port by its path.

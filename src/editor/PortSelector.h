@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace k9r {
 
 class MainWindow;
+struct PortInfo;
 struct PortSetting;
 
 // The port selector COM_PORT_SETUP in the frame COM_SETUP: COM1-COM16 as
@@ -26,13 +28,16 @@ class PortSelector {
   Frame& COM_SETUP() const;
   // "COM Port :" beside the list.
   Label& Caption() const;
-  // A short line under the list about the port in use (LINK_NOTE);
-  // hidden while empty.
+  // A short line under the list about the port in use (LINK_NOTE):
+  // the note set for the port shown now ("DEMO UNIT"), else what the system
+  // says about the chosen port (a USB adapter's name and serial); hidden
+  // while empty.
   Label& LINK_NOTE() const;
   void SetNote(const std::string& note);
 
   // Appends the ports the list does not hold yet (COMn of COM1-COM16 and
-  // their device paths are there already).
+  // their device paths are there already), keeping their descriptions.
+  void AddPorts(const std::vector<PortInfo>& ports);
   void AddPorts(const std::vector<std::string>& names);
   // Shows a port chosen for this run only (on the command line, or the demo
   // unit's terminal): the link uses it for the rest of the run, also after
@@ -55,11 +60,16 @@ class PortSelector {
   void ShowPort(const std::string& name);
   void SelectWithoutRemembering(int index);
   void COM_PORT_SETUP_Click();
+  std::string SelectedDevice() const;
+  void ShowNote();
 
   MainWindow& window_;
   bool rememberChoice_ = true;
   std::string portForThisRun_;  // until the user chooses one in the list
   int portNumber_ = 1;
+  std::map<std::string, std::string> descriptions_;  // by device path
+  std::string note_;
+  std::string noteDevice_;  // the port the note is about
 };
 
 }  // namespace k9r

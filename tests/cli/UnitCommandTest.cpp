@@ -159,12 +159,15 @@ TEST(UnitScriptTest, AnErasedDemoUnitIsRepaired) {
   EXPECT_EQ(dump["cells"]["1080"], "33");
 }
 
-TEST(UnitScriptTest, APortThatIsNotThereGivesTheConnectionMessage) {
+TEST(UnitScriptTest, APortThatIsNotThereGivesTheConnectionMessageAndWhy) {
   const RunResult run = RunK9r("script -", "startup\nport /dev/k9r-no-such-port\nclick READ_SETUP_DATA\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto dump = nlohmann::json::parse(run.out);
   EXPECT_EQ(dump["controls"]["COM_PORT_SETUP"]["text"], "/dev/k9r-no-such-port");
-  EXPECT_NE(run.out.find("Connection error, please check the connection??"), std::string::npos) << run.out;
+  ASSERT_EQ(dump["messages"].size(), 1u) << run.out;
+  EXPECT_EQ(dump["messages"][0]["text"],
+            "Connection error, please check the connection??\n\nThere is no serial port "
+            "/dev/k9r-no-such-port. Is the adapter plugged in, and is this its name?");
   EXPECT_EQ(dump["ended"], false);
 }
 

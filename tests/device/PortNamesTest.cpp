@@ -21,5 +21,21 @@ TEST(PortNamesTest, PortNumberTakesTheListItemOrFallsBackToCom) {
   EXPECT_EQ(DeviceForPortNumber(5, list), "/dev/ttyS4");
 }
 
+TEST(PortNamesTest, APortIsDescribedByItsAdapterWhereTheSystemKnowsIt) {
+  struct Case {
+    const char* name;
+    UsbPortDetails details;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"/dev/ttyUSB0", {"FT232R USB UART", "FTDI", "FT232R USB UART", "A10K3XYZ"}, "FTDI FT232R USB UART, serial A10K3XYZ"},
+      {"/dev/ttyUSB1", {"USB-Serial Controller", "Prolific", "USB-Serial Controller", ""}, "Prolific USB-Serial Controller"},
+      {"/dev/ttyACM0", {"ttyACM0", "", "", "0042"}, "serial 0042"},
+      {"/dev/ttyS4", {"ttyS4", "", "", ""}, ""},
+      {"/dev/ttyS0", {"16550A UART", "", "", ""}, "16550A UART"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DescribePort(c.name, c.details), c.shown) << c.name;
+}
+
 }  // namespace
 }  // namespace k9r

@@ -6,6 +6,7 @@
 
 #include "TempFolder.h"
 #include "UnitFixture.h"
+#include "device/PortNames.h"
 #include "files/ProgramSettings.h"
 
 namespace k9r {
@@ -101,6 +102,23 @@ TEST_F(PortSelectorTest, AChoiceClosesTheOpenPortAndTheNextReadUsesTheNewOne) {
   List().SelectText("COM1");
   Read();
   EXPECT_TRUE(window.Transfer().LastReadDecoded());
+}
+
+TEST_F(PortSelectorTest, TheNoteNamesTheChosenAdapterAndKeepsTheDemoNoteForItsPort) {
+  window.Ports().AddPorts(std::vector<PortInfo>{{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "FTDI FT232R USB UART, serial A10K3XYZ"}});
+  Label& note = window.Ports().LINK_NOTE();
+  List().SelectText("/dev/ttyUSB0");
+  EXPECT_EQ(note.Caption(), "FTDI FT232R USB UART, serial A10K3XYZ");
+  EXPECT_TRUE(note.Visible());
+  List().SelectText("COM1");
+  EXPECT_FALSE(note.Visible()) << "the system says nothing about COM1";
+  window.Ports().ShowPortForThisRun("/dev/pts/7");
+  window.Ports().SetNote("DEMO UNIT");
+  EXPECT_EQ(note.Caption(), "DEMO UNIT");
+  List().SelectText("/dev/ttyUSB0");
+  EXPECT_EQ(note.Caption(), "FTDI FT232R USB UART, serial A10K3XYZ");
+  List().SelectText("/dev/pts/7");
+  EXPECT_EQ(note.Caption(), "DEMO UNIT");
 }
 
 }  // namespace
