@@ -8,6 +8,7 @@
 #include "cli/PrintCommand.h"
 #include "cli/ScriptRunner.h"
 #include "cli/SettingsOptions.h"
+#include "cli/ShowCommand.h"
 #include "cli/UnitCommand.h"
 
 namespace {
@@ -25,6 +26,8 @@ void PrintUsage(std::ostream& out) {
          "                                read a unit and decode it as the window does (k9r read --help)\n"
          "       k9r decode FILE.K9S [--json]\n"
          "                                load a saved setup and decode it as the window does\n"
+         "       k9r show FILE.K9S|--port PORT|--demo [--json] [--lang FILE]\n"
+         "                                every setting in the window's words (k9r show --help)\n"
          "       k9r write --port PORT|--demo --image FILE [--yes]\n"
          "                                write an image into a unit as the window does\n"
          "       k9r link read|write ...  read or write a unit through the device link alone\n";
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
   if (command == "print") return k9r::RunPrintCommand(argc, argv);
   if (command == "read" || command == "write") return k9r::RunUnitCommand(argc, argv, std::cin, std::cout, std::cerr);
   if (command == "decode") return k9r::RunDecodeCommand(argc, argv, std::cout, std::cerr);
+  if (command == "show") return k9r::RunShowCommand(argc, argv, std::cout, std::cerr);
   if (command == "link") return k9r::RunLinkCommand(argc, argv, std::cout, std::cerr);
   PrintUsage(command == "--help" || command == "-h" ? std::cout : std::cerr);
   return command == "--help" || command == "-h" ? 0 : 2;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/PrintSource.h"
+#include "cli/ScriptRunner.h"
+#include "cli/SettingsOptions.h"
+#include "core/SettingsCodec.h"
+
+namespace k9r {
+
+// A setup file, a unit on a port or the demo unit, loaded into a window of
+// its own as the window's Load or Read does, and its settings as the codec
+// reads them from the window's cells. The window's texts, in the language
+// of the run, name what the settings hold.
+struct LoadedSettings {
+  std::unique_ptr<ScriptRunner> runner;
+  DecodedSettings decoded;
+
+  MainWindow& Window() const { return runner->Window(); }
+};
+
+// What `k9r show` and `k9r diff` take besides their sources.
+struct LoadOptions {
+  SettingsOptions settings;
+  std::string languageFile;  // empty: the language of setupLANG.txt, or English
+
+  // True when argv[i] is one of the options with its value; i then stands on the value.
+  bool Take(int argc, char** argv, int& i);
+};
+
+// nullopt, with the reason on err naming the file or port, when the source
+// could not be loaded or read.
+std::optional<LoadedSettings> LoadSettings(const PrintSource& source, const LoadOptions& options,
+                                           const std::string& command, std::ostream& err);
+
+// FILE, --port PORT or --demo at argv[i]: the source it names, with i then
+// on its last argument; nullopt for anything else.
+std::optional<PrintSource> TakeSource(int argc, char** argv, int& i);
+
+// The file or port a source names, for messages.
+std::string SourceName(const PrintSource& source);
+
+}  // namespace k9r

@@ -1,0 +1,135 @@
+#include "cli/SettingWords.h"
+
+#include "editor/MainWindow.h"
+#include "editor/PairEditing.h"
+#include "editor/UnitFunctions.h"
+#include "editor/UnitInformation.h"
+
+namespace k9r {
+
+namespace {
+
+constexpr int kSpecFuncTab = 2;
+
+// A label's caption without the colon the window puts after some.
+std::string CaptionOfControl(MainWindow& window, const std::string& name) {
+  const Control* control = window.Controls().Find(name);
+  std::string caption = control ? Tidy(control->Caption()) : std::string();
+  while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
+  return caption;
+}
+
+std::string ColumnTitle(MainWindow& window, int column) {
+  return CaptionOfControl(window, "PAIR_COLUMN_TITLE(" + std::to_string(column) + ")");
+}
+
+std::string Joined(const std::string& first, const std::string& second) { return first + " " + second; }
+
+// The label in front of a list of the function tabs. A time list beside a
+// switch is named by the switch's label: AUTO_OFF_TX_TIMES stands in the
+// Tx Auto-Off row, and AUTO_OFF_RX_SW switches what the Rx Auto-Off list sets.
+std::string SettingLabelCaption(MainWindow& window, std::string list) {
+  if (list == "AUTO_OFF_TX_TIMES") list = "AUTO_OFF_TX_SW";
+  if (list == "AUTO_OFF_RX_SW") list = "AUTO_OFF_RX_TIMES";
+  const SettingLabel* label = SettingLabelOf(list);
+  return label ? CaptionOfControl(window, std::string(label->label)) : list;
+}
+
+std::string PairCaption(MainWindow& window, const SettingField& field) {
+  PairEditing& pairs = window.Pairs();
+  if (field.name == "mode") return ColumnTitle(window, 0);
+  if (field.name == "firstKey") return ColumnTitle(window, 1);
+  if (field.name == "ems") return ColumnTitle(window, 2);
+  if (field.name == "secondKey") return ColumnTitle(window, 3);
+  if (field.name == "interlock") return ColumnTitle(window, 5);
+  if (field.name == "interlockDelay") return Tidy(pairs.InterlockDelayCaption(field.pair).Caption());
+  if (field.name == "firstKeyDelay") {
+    return Joined(ColumnTitle(window, 1), CaptionOfControl(window, "ACCTEXT_up(" + std::to_string(field.pair) + ")"));
+  }
+  const Label& secondKeyCaption = pairs.AccDelayCaption(field.pair).Visible() ? pairs.AccDelayCaption(field.pair)
+                                                                              : pairs.DelayTimesCaption(field.pair);
+  return Joined(ColumnTitle(window, 3), Tidy(secondKeyCaption.Caption()));
+}
+
+}  // namespace
+
+std::string LabelCaption(MainWindow& window, const std::string& label) { return CaptionOfControl(window, label); }
+
+namespace {
+
+std::string UnitInformationCaption(MainWindow& window, const SettingField& field) {
+  for (const UnitInformationRow& row : UnitInformationRows()) {
+    if (row.field == field.control) return CaptionOfControl(window, row.label);
+  }
+  return field.control;
+}
+
+std::string StartF1Caption(MainWindow& window, const SettingField& field) {
+  const std::string ems = ColumnTitle(window, 2);
+  if (field.name == "startKeyEms") return Joined(CaptionOfControl(window, "START_KEY_TITLE"), ems);
+  if (field.name == "f1Ems") return Joined(CaptionOfControl(window, "Label1(87)"), ems);
+  if (field.name == "f1Delay") return CaptionOfControl(window, "Label1(49)");
+  return CaptionOfControl(window, "Label1(87)");
+}
+
+// The "sec" after a time list, where the window shows one.
+std::string UnitOf(MainWindow& window, const SettingField& field) {
+  if (field.group == SettingGroup::Pairs) {
+    PairEditing& pairs = window.Pairs();
+    if (field.name == "interlockDelay") return pairs.DelayUnit(field.pair, PairDelay::Interlock).Caption();
+    if (field.name == "firstKeyDelay") return pairs.DelayUnit(field.pair, PairDelay::FirstKey).Caption();
+    if (field.name == "secondKeyDelay") return pairs.DelayUnit(field.pair, PairDelay::SecondKey).Caption();
+    return {};
+  }
+  if (field.name == "f1Delay") return CaptionOfControl(window, "Label1(70)");
+  const SettingLabel* label = SettingLabelOf(field.control);
+  return label && !label->unit.empty() ? CaptionOfControl(window, std::string(label->unit)) : std::string();
+}
+
+}  // namespace
+
+std::string Tidy(const std::string& text) {
+  std::string tidy;
+  for (char c : text) {
+    if (c == ' ' && (tidy.empty() || tidy.back() == ' ')) continue;
+    tidy += c;
+  }
+  while (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
+  return tidy;
+}
+
+std::string GroupHeading(MainWindow& window, SettingGroup group, int pair) {
+  switch (group) {
+    case SettingGroup::UnitInformation: return CaptionOfControl(window, "REMOTE_FUNC");
+    case SettingGroup::Pairs: return Tidy(window.Pairs().FUNC_MODE_SELECT(pair).Caption());
+    case SettingGroup::StartF1Keys: return CaptionOfControl(window, "START_FUNC");
+    case SettingGroup::Receiver: return CaptionOfControl(window, "RC_INFOMATION");
+    case SettingGroup::Transmitter: return CaptionOfControl(window, "TRANSMETER_FUNC_BOX");
+    case SettingGroup::SpecialFunctions: return Tidy(window.SSTab1().Captions().at(kSpecFuncTab));
+  }
+  return {};
+}
+
+std::string CaptionOf(MainWindow& window, const SettingField& field) {
+  switch (field.group) {
+    case SettingGroup::UnitInformation: return UnitInformationCaption(window, field);
+    case SettingGroup::Pairs: return PairCaption(window, field);
+    case SettingGroup::StartF1Keys: return StartF1Caption(window, field);
+    case SettingGroup::Receiver:
+    case SettingGroup::Transmitter:
+    case SettingGroup::SpecialFunctions: return SettingLabelCaption(window, field.control);
+  }
+  return field.name;
+}
+
+std::string ValueOf(MainWindow& window, const SettingField& field) {
+  if (field.value.empty()) return "unknown";
+  const Control* control = window.Controls().Find(field.control);
+  std::string shown = field.value;
+  if (const auto* list = dynamic_cast<const Choice*>(control)) shown = list->Text();
+  if (const auto* text = dynamic_cast<const TextField*>(control)) shown = text->Text();
+  const std::string unit = Tidy(UnitOf(window, field));
+  return Tidy(shown) + (unit.empty() ? "" : " " + unit);
+}
+
+}  // namespace k9r
