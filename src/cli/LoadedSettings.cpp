@@ -70,7 +70,7 @@ std::optional<LoadedSettings> LoadSettings(const PrintSource& source, const Load
   if (!options.languageFile.empty()) window.UseLanguageForThisRun(options.languageFile);
   window.startup();
   if (!LoadPrintSource(*loaded.runner, source, err)) {
-    err << "k9r " << command << ": " << SourceName(source) << " gave no setup to " << command << "\n";
+    err << "k9r " << command << ": " << SourceName(source) << " gave the window no setup\n";
     return std::nullopt;
   }
   loaded.decoded = DecodeSettings(UpperHalfBytes(window), ModelShown(window));

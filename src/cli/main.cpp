@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/DecodeCommand.h"
+#include "cli/DiffCommand.h"
 #include "cli/LinkCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/ScriptRunner.h"
@@ -28,6 +29,9 @@ void PrintUsage(std::ostream& out) {
          "                                load a saved setup and decode it as the window does\n"
          "       k9r show FILE.K9S|--port PORT|--demo [--json] [--lang FILE]\n"
          "                                every setting in the window's words (k9r show --help)\n"
+         "       k9r diff A B [--lang FILE]\n"
+         "                                the settings that differ between two setups or units, each\n"
+         "                                FILE.K9S, --port PORT or --demo (k9r diff --help)\n"
          "       k9r write --port PORT|--demo --image FILE [--yes]\n"
          "                                write an image into a unit as the window does\n"
          "       k9r link read|write ...  read or write a unit through the device link alone\n";
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
   if (command == "read" || command == "write") return k9r::RunUnitCommand(argc, argv, std::cin, std::cout, std::cerr);
   if (command == "decode") return k9r::RunDecodeCommand(argc, argv, std::cout, std::cerr);
   if (command == "show") return k9r::RunShowCommand(argc, argv, std::cout, std::cerr);
+  if (command == "diff") return k9r::RunDiffCommand(argc, argv, std::cout, std::cerr);
   if (command == "link") return k9r::RunLinkCommand(argc, argv, std::cout, std::cerr);
   PrintUsage(command == "--help" || command == "-h" ? std::cout : std::cerr);
   return command == "--help" || command == "-h" ? 0 : 2;

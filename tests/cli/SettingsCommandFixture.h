@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,12 +35,14 @@ class SettingsCommandTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  // The demo image with the bytes of one line changed: "10A0: 55 00" puts
-  // 55 00 at 10A0 and 10A1.
-  static std::string DemoImageWith(const std::string& change) {
+  // The demo image with bytes from an address on changed: (0x10A0, "55 00")
+  // puts 55 00 at 10A0 and 10A1.
+  static std::string DemoImageWith(int address, const std::string& bytes) {
     std::string image = kDemoImage;
-    const std::size_t line = image.find(change.substr(0, 5));
-    image.replace(line, change.size(), change);
+    char lineStart[8];
+    std::snprintf(lineStart, sizeof lineStart, "%04X:", address & ~0xF);
+    const std::size_t line = image.find(lineStart);
+    image.replace(line + 6 + 3 * static_cast<std::size_t>(address & 0xF), bytes.size(), bytes);
     return image;
   }
   // Writes the image into the demo unit.

@@ -36,7 +36,7 @@ TEST_F(SettingsCommandTest, ShowSpeaksTheLanguageOfTheLanguageFile) {
 }
 
 TEST_F(SettingsCommandTest, ShowNamesTheBytesThatNameNoSetting) {
-  WriteDemo(DemoImageWith("10A0: 55 00"));
+  WriteDemo(DemoImageWith(0x10A0, "55 00"));
   const RunResult run = RunK9r("show --demo", "");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Holds(run.out, "Up / Down\n  Pair / Mode: unknown\n")) << run.out;
@@ -73,7 +73,7 @@ TEST_F(SettingsCommandTest, ShowSaysWhichSourceOrOptionFailed) {
   } cases[] = {
       {"show", 2, "name one setup file, --port PORT or --demo"},
       {"show --demo --colour", 2, "unknown or incomplete option --colour"},
-      {"show " + (folder_ / "missing.K9S").string(), 1, (folder_ / "missing.K9S").string() + " gave no setup"},
+      {"show " + (folder_ / "missing.K9S").string(), 1, (folder_ / "missing.K9S").string() + " gave the window no setup"},
       {"show --demo --lang " + (folder_ / "none.ini").string(), 1,
        "cannot read the language file " + (folder_ / "none.ini").string()},
   };
