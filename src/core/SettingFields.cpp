@@ -120,14 +120,17 @@ void AddPair(const UnitSettings& settings, int pair, std::vector<SettingField>& 
   const auto codeItem = [&](int paircodes::ModeCode::*member) {
     return code ? std::optional<int>(code->*member) : std::nullopt;
   };
-  list.Named("firstKey", Indexed("UP_FUNC", pair), codeItem(&paircodes::ModeCode::upItem), kFirstKeyValues, codeBytes)
-      .derived = true;
-  list.Named("secondKey", Indexed("DOWN_FUNC", pair), codeItem(&paircodes::ModeCode::downItem), kSecondKeyValues,
-             codeBytes)
-      .derived = true;
-  list.Named("interlock", Indexed("INTERLOCK_UD", pair), codeItem(&paircodes::ModeCode::interlockItem),
-             kInterlockValues, codeBytes)
-      .derived = true;
+  // Without a mode the window shows no functions of its own for the pair.
+  const auto derived = [&](SettingField& field) {
+    field.derived = true;
+    field.shown = code != nullptr;
+  };
+  derived(list.Named("firstKey", Indexed("UP_FUNC", pair), codeItem(&paircodes::ModeCode::upItem), kFirstKeyValues,
+                     codeBytes));
+  derived(list.Named("secondKey", Indexed("DOWN_FUNC", pair), codeItem(&paircodes::ModeCode::downItem),
+                     kSecondKeyValues, codeBytes));
+  derived(list.Named("interlock", Indexed("INTERLOCK_UD", pair), codeItem(&paircodes::ModeCode::interlockItem),
+                     kInterlockValues, codeBytes));
   list.Named("ems", Indexed("CONTROL_FUNC_UD", 2 * pair), static_cast<int>(shown.ems), kEmsValues,
              {PairFunctionAddress(pair)})
       .shown = shown.mode && ModeOffersEmsChoice(*shown.mode);
@@ -237,21 +240,29 @@ std::vector<SettingField> SettingFields(const UnitSettings& settings) {
 std::vector<SettingDifference> DiffSettings(const UnitSettings& before, const UnitSettings& after) {
   const std::vector<SettingField> oldFields = SettingFields(before);
   const std::vector<SettingField> newFields = SettingFields(after);
-  std::vector<std::pair<SettingField, SettingField>> pairs;
+  // Each setting with its other side; a setting one model lacks differs
+  // wherever the other shows it, known or not.
+  struct Sides {
+    SettingField before;
+    SettingField after;
+    bool oneSided;
+  };
+  std::vector<Sides> sides;
   for (const SettingField& old : oldFields) {
     const auto found = std::find_if(newFields.begin(), newFields.end(),
                                     [&](const SettingField& field) { return SameSetting(field, old); });
-    pairs.emplace_back(old, found != newFields.end() ? *found : Absent(old));
+    sides.push_back({old, found != newFields.end() ? *found : Absent(old), found == newFields.end()});
   }
   for (const SettingField& added : newFields) {
     const bool matched = std::any_of(oldFields.begin(), oldFields.end(),
                                      [&](const SettingField& field) { return SameSetting(field, added); });
-    if (!matched) pairs.emplace_back(Absent(added), added);
+    if (!matched) sides.push_back({Absent(added), added, true});
   }
 
   std::vector<SettingDifference> differences;
-  for (auto& [old, now] : pairs) {
-    if (old.derived || (!old.shown && !now.shown) || (old.value == now.value && old.item == now.item)) continue;
+  for (auto& [old, now, oneSided] : sides) {
+    const bool same = !oneSided && old.value == now.value && old.item == now.item;
+    if (old.derived || now.derived || (!old.shown && !now.shown) || same) continue;
     std::vector<int> addresses = old.addresses;
     for (int address : now.addresses) {
       if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) addresses.push_back(address);

@@ -39,7 +39,8 @@ TEST_F(SettingsCommandTest, ShowNamesTheBytesThatNameNoSetting) {
   WriteDemo(DemoImageWith(0x10A0, "55 00"));
   const RunResult run = RunK9r("show --demo", "");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Holds(run.out, "Up / Down\n  Pair / Mode: unknown\n")) << run.out;
+  // Without a mode the pair has no key functions of its own to show.
+  EXPECT_TRUE(Holds(run.out, "Up / Down\n  Pair / Mode: unknown\n  InterlockDelay: 0.0 sec\n")) << run.out;
   EXPECT_TRUE(Holds(run.out, "Bytes that name no setting:\n  10A0 55: ")) << run.out;
 
   const auto document = nlohmann::json::parse(RunK9r("show --demo --json", "").out);

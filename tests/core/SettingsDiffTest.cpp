@@ -92,8 +92,12 @@ const DiffCase kDiffCases[] = {
      },
      {"transmitter.transmitterLed", "transmitter.ledOffTime"}},
     {"UnknownValue", [](UnitSettings&, UnitSettings& after) { after.emsTimes.reset(); }, {"specialFunctions.emsTimes"}},
+    // R5/R6 differs even where its bytes name no mode.
     {"SixPairUnitAgainstStandardUnit",
-     [](UnitSettings&, UnitSettings& after) { after.model = UnitModel::SixPair; },
+     [](UnitSettings&, UnitSettings& after) {
+       after.model = UnitModel::SixPair;
+       after.pairs[5].mode.reset();
+     },
      {"unitInformation.model", "startF1Keys.f1Function", "startF1Keys.f1Delay", "pairs.5.mode",
       "pairs.5.interlockDelay", "pairs.5.firstKeyDelay", "pairs.5.secondKeyDelay"}},
 };
