@@ -14,7 +14,7 @@ constexpr int kSpecFuncTab = 2;
 // A label's caption without the colon the window puts after some.
 std::string CaptionOfControl(MainWindow& window, const std::string& name) {
   const Control* control = window.Controls().Find(name);
-  std::string caption = control ? Tidy(control->Caption()) : std::string();
+  std::string caption = control ? SingleSpaced(control->Caption()) : std::string();
   while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
   return caption;
 }
@@ -42,13 +42,13 @@ std::string PairCaption(MainWindow& window, const SettingField& field) {
   if (field.name == "ems") return ColumnTitle(window, 2);
   if (field.name == "secondKey") return ColumnTitle(window, 3);
   if (field.name == "interlock") return ColumnTitle(window, 5);
-  if (field.name == "interlockDelay") return Tidy(pairs.InterlockDelayCaption(field.pair).Caption());
+  if (field.name == "interlockDelay") return SingleSpaced(pairs.InterlockDelayCaption(field.pair).Caption());
   if (field.name == "firstKeyDelay") {
     return Joined(ColumnTitle(window, 1), CaptionOfControl(window, "ACCTEXT_up(" + std::to_string(field.pair) + ")"));
   }
   const Label& secondKeyCaption = pairs.AccDelayCaption(field.pair).Visible() ? pairs.AccDelayCaption(field.pair)
                                                                               : pairs.DelayTimesCaption(field.pair);
-  return Joined(ColumnTitle(window, 3), Tidy(secondKeyCaption.Caption()));
+  return Joined(ColumnTitle(window, 3), SingleSpaced(secondKeyCaption.Caption()));
 }
 
 }  // namespace
@@ -88,24 +88,14 @@ std::string UnitOf(MainWindow& window, const SettingField& field) {
 
 }  // namespace
 
-std::string Tidy(const std::string& text) {
-  std::string tidy;
-  for (char c : text) {
-    if (c == ' ' && (tidy.empty() || tidy.back() == ' ')) continue;
-    tidy += c;
-  }
-  while (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
-  return tidy;
-}
-
 std::string GroupHeading(MainWindow& window, SettingGroup group, int pair) {
   switch (group) {
     case SettingGroup::UnitInformation: return CaptionOfControl(window, "REMOTE_FUNC");
-    case SettingGroup::Pairs: return Tidy(window.Pairs().FUNC_MODE_SELECT(pair).Caption());
+    case SettingGroup::Pairs: return SingleSpaced(window.Pairs().FUNC_MODE_SELECT(pair).Caption());
     case SettingGroup::StartF1Keys: return CaptionOfControl(window, "START_FUNC");
     case SettingGroup::Receiver: return CaptionOfControl(window, "RC_INFOMATION");
     case SettingGroup::Transmitter: return CaptionOfControl(window, "TRANSMETER_FUNC_BOX");
-    case SettingGroup::SpecialFunctions: return Tidy(window.SSTab1().Captions().at(kSpecFuncTab));
+    case SettingGroup::SpecialFunctions: return SingleSpaced(window.SSTab1().Captions().at(kSpecFuncTab));
   }
   return {};
 }
@@ -128,8 +118,8 @@ std::string ValueOf(MainWindow& window, const SettingField& field) {
   std::string shown = field.value;
   if (const auto* list = dynamic_cast<const Choice*>(control)) shown = list->Text();
   if (const auto* text = dynamic_cast<const TextField*>(control)) shown = text->Text();
-  const std::string unit = Tidy(UnitOf(window, field));
-  return Tidy(shown) + (unit.empty() ? "" : " " + unit);
+  const std::string unit = SingleSpaced(UnitOf(window, field));
+  return SingleSpaced(shown) + (unit.empty() ? "" : " " + unit);
 }
 
 }  // namespace k9r

@@ -10,8 +10,7 @@ class MainWindow;
 
 // What the window calls the settings and their values, in the language it
 // runs in: the captions of its frames, labels and column titles, and the
-// item its list shows. Runs of blanks that only lay out the window are
-// closed up.
+// item its list shows, single-spaced.
 
 // "R/C INFORMATION", "    R1 /  R2" as "R1 / R2", "RECEIVER FUNCTION" ...
 std::string GroupHeading(MainWindow& window, SettingGroup group, int pair);
@@ -23,8 +22,5 @@ std::string ValueOf(MainWindow& window, const SettingField& field);
 
 // The caption of a label of the window, without the colon after it.
 std::string LabelCaption(MainWindow& window, const std::string& label);
-
-// The text with leading, trailing and repeated blanks dropped.
-std::string Tidy(const std::string& text);
 
 }  // namespace k9r

@@ -35,7 +35,7 @@ nlohmann::ordered_json Addresses(const SettingField& field) {
 }
 
 std::string WindowText(MainWindow& window, const char* field) {
-  return Tidy(window.Controls().Get<TextField>(field).Text());
+  return SingleSpaced(window.Controls().Get<TextField>(field).Text());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ struct Line {
 std::vector<Line> UnitInformationLines(MainWindow& window, const std::vector<SettingField>& fields) {
   std::vector<Line> lines;
   for (const UnitInformationRow& row : UnitInformationRows()) {
-    std::string value = Tidy(window.Controls().Get<TextField>(row.field).Text());
+    std::string value = SingleSpaced(window.Controls().Get<TextField>(row.field).Text());
     for (const SettingField& field : fields) {
       if (field.control == row.field && field.name == "idCode") value = ValueOf(window, field);
     }

@@ -31,17 +31,6 @@ constexpr std::array<std::string_view, 2> kF1FunctionValues{"normal", "toggle"};
 
 std::string Indexed(const char* control, int index) { return std::string(control) + "(" + std::to_string(index) + ")"; }
 
-// Design-time texts pad with runs of blanks ("1   min"); values do not.
-std::string SingleSpaced(std::string_view text) {
-  std::string spaced;
-  for (char c : text) {
-    if (c == ' ' && (spaced.empty() || spaced.back() == ' ')) continue;
-    spaced += c;
-  }
-  while (!spaced.empty() && spaced.back() == ' ') spaced.pop_back();
-  return spaced;
-}
-
 class FieldList {
  public:
   FieldList(SettingGroup group, int pair = -1) : group_(group), pair_(pair) {}
@@ -225,6 +214,16 @@ SettingField Absent(const SettingField& present) {
 }
 
 }  // namespace
+
+std::string SingleSpaced(std::string_view text) {
+  std::string spaced;
+  for (char c : text) {
+    if (c == ' ' && (spaced.empty() || spaced.back() == ' ')) continue;
+    spaced += c;
+  }
+  while (!spaced.empty() && spaced.back() == ' ') spaced.pop_back();
+  return spaced;
+}
 
 std::vector<SettingField> SettingFields(const UnitSettings& settings) {
   std::vector<SettingField> fields;

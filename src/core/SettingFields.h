@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/UnitSettings.h"
@@ -35,6 +36,10 @@ struct SettingField {
 };
 
 std::vector<SettingField> SettingFields(const UnitSettings& settings);
+
+// The text with leading, trailing and repeated blanks dropped: the window's
+// texts pad with runs of blanks ("1   min", "    R1 /  R2") to lay it out.
+std::string SingleSpaced(std::string_view text);
 
 // A setting that differs between two settings of the same model.
 struct SettingDifference {
