@@ -172,7 +172,13 @@ Bytes LoaderEngine::WriteBlock(const ReceivedFrame& frame) {
   if (frame.length != static_cast<int>(frame.data.size())) return {kNak};
   // Loader 1.10 cannot program flash correctly until TI's patch runs.
   if (TouchesFlash(frame.address, frame.length) && PatchNeeded() && !patchRunning_) return {kNak};
-  for (std::size_t i = 0; i < frame.data.size(); ++i) {
+  std::size_t length = frame.data.size();
+  const bool glitch = options_.fault == Fault::GlitchedWrite && !writeGlitched_ && frame.address == kSettingsAddress;
+  if (glitch) {
+    writeGlitched_ = true;
+    length /= 2;
+  }
+  for (std::size_t i = 0; i < length; ++i) {
     const int address = (frame.address + static_cast<int>(i)) & 0xFFFF;
     const std::uint8_t value = frame.data[i];
     if (IsFlash(address)) {
@@ -184,7 +190,7 @@ Bytes LoaderEngine::WriteBlock(const ReceivedFrame& frame) {
       if (offset >= 0 && offset < kLoaderPatchLength) patchBytesWritten_.set(static_cast<std::size_t>(offset));
     }
   }
-  return {kAck};
+  return {glitch ? kNak : kAck};
 }
 
 bool LoaderEngine::RefusesOddFlashAccess(const ReceivedFrame& frame) const {

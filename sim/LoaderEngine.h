@@ -17,6 +17,7 @@ enum class Fault {
   WrongReadBack,    // one byte of the settings block reads back wrong
   ShortReply,       // read replies stop half-way
   Stall,            // the unit hangs half-way through its first data reply and answers nothing more
+  GlitchedWrite,    // the first write into the settings block stops half-way with a NAK; later ones work
 };
 
 struct LoaderOptions {
@@ -78,6 +79,7 @@ class LoaderEngine {
   LoaderOptions options_;
   State state_ = State::WaitSync;
   bool unlocked_ = false;
+  bool writeGlitched_ = false;
   Bytes pending_;
   std::vector<ReceivedFrame> frames_;
   std::bitset<kLoaderPatchLength> patchBytesWritten_;

@@ -80,6 +80,7 @@ const std::map<std::string, Fault> kFaults = {
     {"wrong-readback", Fault::WrongReadBack},
     {"short-reply", Fault::ShortReply},
     {"stall", Fault::Stall},
+    {"glitched-write", Fault::GlitchedWrite},
 };
 
 // Longer than any host waits for a reply.

@@ -34,6 +34,9 @@ MessageAnswer QtUserInterface::ShowMessage(MessageIcon icon, const std::string& 
   if (buttons == MessageButtons::YesNo) qtButtons = QMessageBox::Yes | QMessageBox::No;
   if (buttons == MessageButtons::OkCancel) qtButtons = QMessageBox::Ok | QMessageBox::Cancel;
   QMessageBox box(ToQtIcon(icon), ToQt(title), ToQt(text), qtButtons, parent_);
+  // A question asked as a warning is about something that cannot be undone:
+  // Enter must not say yes to it.
+  if (buttons == MessageButtons::YesNo && icon == MessageIcon::Warning) box.setDefaultButton(QMessageBox::No);
   // A busy pointer must not hide that the program asks something.
   if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
   const int answer = box.exec();

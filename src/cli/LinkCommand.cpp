@@ -82,6 +82,7 @@ const char* OutcomeName(LinkOutcome outcome) {
     case LinkOutcome::NoConnection: return "no connection";
     case LinkOutcome::PasswordRefused: return "password refused";
     case LinkOutcome::Failed: return "failed";
+    case LinkOutcome::Cancelled: return "cancelled";
   }
   return "";
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: k9r read  --port PORT|--demo [--json] [--save FILE.K9S] [options]\n"
-    "       k9r write --port PORT|--demo --image FILE [--model-type TYPE] [--yes] [options]\n"
+    "       k9r write --port PORT|--demo --image FILE [--model-type TYPE] [--yes] [--other-unit] [options]\n"
     "Reads a unit and decodes it as the window's Read does, or writes an image as its Write does.\n"
     "PORT is COMn (COM1 is /dev/ttyS0) or a device path such as /dev/ttyUSB0.\n"
     "--demo uses the simulated demo unit, whose memory is kept in the user's data folder.\n"
@@ -30,6 +30,8 @@ constexpr const char* kUsage =
     "FILE holds the 128 bytes of 1080-10FF as hex digits (the image lines that k9r read prints will do).\n"
     "TYPE is the model type the editor shows: \"K9R\" (default) or \"K9R-16A/B\".\n"
     "--yes writes without asking first.\n"
+    "--other-unit writes even when the image would give the unit another ID code; without it such a\n"
+    "             write stops before anything is erased.\n"
     "options: --passwords FILE, --patch FILE (the product data files),\n"
     "         --codepage NAME, --settings DIR, --link classic|session (as for k9r script)\n";
 
@@ -37,6 +39,7 @@ struct UnitArguments {
   bool write = false;
   bool json = false;
   bool yes = false;
+  bool otherUnit = false;
   std::map<std::string, std::string> values;
   UnitChoice unit;
   SettingsOptions settings;
@@ -52,6 +55,8 @@ bool ParseUnitArguments(int argc, char** argv, UnitArguments& arguments, std::os
       arguments.json = true;
     } else if (option == "--yes" && arguments.write) {
       arguments.yes = true;
+    } else if (option == "--other-unit" && arguments.write) {
+      arguments.otherUnit = true;
     } else if (arguments.settings.Take(argc, argv, i)) {
     } else if (option == "--port" && i + 1 < argc) {
       arguments.unit.port = argv[++i];
@@ -137,10 +142,15 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     const std::string modelType = arguments.values["--model-type"];
     window.Controls().Get<TextField>("RC_MODETYPES").SetText(modelType == "K9R-16A/B" ? " K9R-16A/B" : " K9R");
     const bool confirmed = arguments.yes || ConfirmOnTerminal(in, err);
-    runner.Ui().QueueAnswer(
-        {confirmed ? ScriptedUserInterface::Answer::Kind::Yes : ScriptedUserInterface::Answer::Kind::No, ""});
+    using Kind = ScriptedUserInterface::Answer::Kind;
+    runner.Ui().QueueAnswer({confirmed ? Kind::Yes : Kind::No, ""});
+    // The warning about another unit's ID code, asked only when it applies.
+    runner.Ui().QueueAnswer({arguments.otherUnit ? Kind::Yes : Kind::No, ""});
     window.Transfer().WRITE_SETUP_DATA_Click();
     succeeded = window.Link().LastResult().Succeeded();
+    if (window.Link().LastResult().outcome == LinkOutcome::Cancelled) {
+      err << "k9r write: nothing was written: the image is not for this unit (--other-unit writes it anyway)\n";
+    }
   } else {
     window.Transfer().READ_SETUP_DATA_Click();
     succeeded = window.Transfer().LastReadDecoded();

@@ -44,6 +44,7 @@ enum class LinkOutcome {
   NoConnection,     // the port could not be opened, or no loader answered
   PasswordRefused,  // the loader refused every known password
   Failed,           // a later step failed; `failure` says which and why
+  Cancelled,        // the user chose not to write once the unit was known; nothing was erased
 };
 
 // What one read or write did. The window, the command line and the tests
@@ -54,6 +55,10 @@ struct LinkResult {
   std::string device;
   std::optional<UnitInformation> unit;
   std::optional<Bytes> image;  // the settings block as read, or as written and verified
+  // A write: what the settings block held before the erase, and whether
+  // the write failed after the erase, leaving the block erased.
+  std::optional<Bytes> replacedImage;
+  bool leftErased = false;
   std::optional<LoaderVersion> loaderVersion;
   int passwordEntry = -1;  // which of the known passwords opened the loader
   std::vector<std::string> log;

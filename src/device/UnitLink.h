@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,11 +20,22 @@ enum class EntryMode {
   EveryStep,         // "classic": a fresh entry and password before every step, as the older tool did
 };
 
+// Whether a write goes ahead once the unit and what its settings block
+// holds are known, and where those settings were kept.
+struct WriteGoAhead {
+  bool proceed = true;
+  std::string backup;  // the file that keeps the replaced settings; empty when none was made
+};
+using BeforeErase = std::function<WriteGoAhead(const UnitInformation& unit, const Bytes& currentSettings)>;
+
 struct WriteRequest {
   Bytes image;             // the 128 bytes for 1080-10FF
   std::string imageFault;  // why the editor's cells make no image; nothing is written then
   std::string modelType;   // the editor's model type: " K9R", " K9R-16A/B" or "ERROR TYPE"
   bool repairRun = false;  // write the default settings of the unit's model instead of `image`
+  // Asked in the write's own session, after the model check and before the
+  // erase; without it the write goes ahead.
+  BeforeErase beforeErase;
 };
 
 // The device link: reads a unit's settings block and unit information, and
@@ -57,8 +69,16 @@ class UnitLink {
   std::optional<LoaderVersion> ReadLoaderVersion(UnitLinkOperation& operation);
   bool EraseSettingsBlock(UnitLinkOperation& operation, const LoaderVersion& version, bool repairRun);
   void LoadLoaderPatch(UnitLinkOperation& operation);
+  bool ReadReplacedSettings(UnitLinkOperation& operation);
+  // The steps after the erase, and the erase of the retry.
+  enum class StoreStep { Erase, Write, Verify };
+  // Writes and verifies the erased block, and once more after a fresh
+  // erase if that fails: the step that failed the second time, if any.
+  std::optional<StoreStep> StoreSettingsBlock(UnitLinkOperation& operation, const Bytes& image,
+                                              const LoaderVersion& version, bool repairRun);
   bool WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& image, bool repairRun);
   bool VerifySettingsBlock(UnitLinkOperation& operation, const Bytes& image);
+  void ShowStoreFailure(const UnitLinkOperation& operation, StoreStep failed, const std::string& backup);
   void ShowReadError(UnitLinkOperation& operation);
   void Message(int textNumber, const std::string& text, const std::string& title, MessageIcon icon);
   void ReportProductDataProblem(std::string& problem);

@@ -60,6 +60,19 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
     return operation.result;
   }
 
+  if (!ReadReplacedSettings(operation)) {
+    ShowReadError(operation);
+    return operation.result;
+  }
+  WriteGoAhead goAhead;
+  if (request.beforeErase) goAhead = request.beforeErase(unit, *operation.result.replacedImage);
+  if (!goAhead.proceed) {
+    operation.result.outcome = LinkOutcome::Cancelled;
+    operation.Status("the write was cancelled before the erase; the unit is unchanged");
+    operation.session.Close();
+    return operation.result;
+  }
+
   if (!EnterAgainIfClassic(operation)) return operation.result;
   const std::optional<LoaderVersion> version = ReadLoaderVersion(operation);
   if (!version) {
@@ -67,10 +80,19 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
     return operation.result;
   }
   const Bytes image = request.repairRun ? DefaultImageFor(unit) : request.image;
-  if (!EraseSettingsBlock(operation, *version, request.repairRun)) return operation.result;
+  if (!EraseSettingsBlock(operation, *version, request.repairRun)) {
+    operation.session.Close();
+    Message(19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error);
+    host_.SetProgress(100);
+    return operation.result;
+  }
   if (version->NeedsPatch()) LoadLoaderPatch(operation);
-  if (!WriteSettingsBlock(operation, image, request.repairRun)) return operation.result;
-  if (!VerifySettingsBlock(operation, image)) return operation.result;
+  if (const auto failed = StoreSettingsBlock(operation, image, *version, request.repairRun)) {
+    operation.result.leftErased = true;
+    operation.session.Close();
+    ShowStoreFailure(operation, *failed, goAhead.backup);
+    return operation.result;
+  }
 
   operation.session.Close();
   operation.result.image = image;
@@ -82,6 +104,18 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
   host_.SetProgress(90);
   Message(20, "資料燒錄完成!!! ", linktext::kStatusTitle, MessageIcon::Information);
   return operation.result;
+}
+
+bool UnitLink::ReadReplacedSettings(UnitLinkOperation& operation) {
+  if (!EnterAgainIfClassic(operation)) return false;
+  const LoaderResult<Bytes> block = operation.session.ReadMemory(
+      kSettingsAddress, kSettingsLength, "read of the settings block 1080-10FF before the write");
+  if (!block) {
+    operation.Fail(block.Error());
+    return false;
+  }
+  operation.result.replacedImage = *block;
+  return true;
 }
 
 std::optional<LoaderVersion> UnitLink::ReadLoaderVersion(UnitLinkOperation& operation) {
@@ -121,9 +155,6 @@ bool UnitLink::EraseSettingsBlock(UnitLinkOperation& operation, const LoaderVers
   }
   operation.Status("Segment B SEGMENT_ERASE ERROR");
   operation.Fail(erased.Error());
-  operation.session.Close();
-  Message(19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error);
-  host_.SetProgress(100);
   return false;
 }
 
@@ -149,6 +180,45 @@ void UnitLink::LoadLoaderPatch(UnitLinkOperation& operation) {
   }
 }
 
+std::optional<UnitLink::StoreStep> UnitLink::StoreSettingsBlock(UnitLinkOperation& operation, const Bytes& image,
+                                                                const LoaderVersion& version, bool repairRun) {
+  const auto failedStep = [&]() -> std::optional<StoreStep> {
+    if (!WriteSettingsBlock(operation, image, repairRun)) return StoreStep::Write;
+    if (!VerifySettingsBlock(operation, image)) return StoreStep::Verify;
+    return std::nullopt;
+  };
+  if (!failedStep()) return std::nullopt;
+  // The block is erased or half written now: one more try from memory,
+  // while the session is open, before the unit is left so.
+  operation.Status("retrying the erase and the write once");
+  if (!EraseSettingsBlock(operation, version, repairRun)) return StoreStep::Erase;
+  const std::optional<StoreStep> failed = failedStep();
+  if (!failed) operation.result.failure.clear();
+  return failed;
+}
+
+void UnitLink::ShowStoreFailure(const UnitLinkOperation& operation, StoreStep failed, const std::string& backup) {
+  std::string detail = "The unit on " + operation.result.device +
+                       " holds no valid settings now: its settings block was erased, and the write failed twice (" +
+                       operation.result.failure + ").";
+  detail += backup.empty() ? " The settings the unit held were not kept."
+                           : " The settings the unit held are kept in\n" + backup + "\n";
+  detail += " Your setup is unchanged. Check the cable and the unit's power, then write again";
+  detail += backup.empty() ? "." : ", or load that file and write it to put back what the unit held.";
+  switch (failed) {
+    case StoreStep::Erase:
+      host_.ShowMessage(LinkMessage{19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error, detail});
+      break;
+    case StoreStep::Write:
+      host_.ShowMessage(LinkMessage{18, "設定資料寫入錯誤!!! ", linktext::kStatusTitle, MessageIcon::Error, detail});
+      break;
+    case StoreStep::Verify:
+      host_.ShowMessage(
+          LinkMessage{18, "WRITE SETUP_DATA is incorrect!!! ", linktext::kStatusTitle, MessageIcon::Error, detail});
+      break;
+  }
+}
+
 bool UnitLink::WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& image, bool repairRun) {
   if (!EnterAgainIfClassic(operation)) return false;
   const LoaderStatus written =
@@ -156,8 +226,6 @@ bool UnitLink::WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& ima
   if (!written) {
     operation.Status("Segment B WRITE DATA ERROR");
     operation.Fail(written.Error());
-    operation.session.Close();
-    Message(18, "設定資料寫入錯誤!!! ", linktext::kStatusTitle, MessageIcon::Error);
     return false;
   }
   operation.Status("Segment B WRITE DATA OK");
@@ -181,8 +249,6 @@ bool UnitLink::VerifySettingsBlock(UnitLinkOperation& operation, const Bytes& im
   } else {
     operation.Fail(readBack.Error());
   }
-  operation.session.Close();
-  Message(18, "WRITE SETUP_DATA is incorrect!!! ", linktext::kStatusTitle, MessageIcon::Error);
   return false;
 }
 

@@ -116,16 +116,39 @@ class LoadedContent {
 
 }  // namespace
 
-bool WriteSetupFiles(MainWindow& window, const fs::path& mainFile) {
+namespace {
+
+bool WriteFiles(MainWindow& window, const fs::path& mainFile, const std::vector<std::string>& mainLines,
+                const ImageFileCells& cells) {
   const std::string codePage = window.Settings().CodePage();
-  bool written = WriteTextLines(mainFile, MainFileLines(window, mainFile), codePage);
+  bool written = WriteTextLines(mainFile, mainLines, codePage);
   for (Companion remark : {Companion::DistributorRemark, Companion::UserRemark}) {
     const auto lines = RemarkToLines(ControlText(window.Controls(), RemarkField(remark)));
     written = written && WriteTextLines(CompanionPathForSave(mainFile, remark), lines, codePage);
   }
-  const auto imageLine = BuildImageLine(UpperHalfCells(window));
+  const auto imageLine = BuildImageLine(cells);
   return written && imageLine &&
          WriteTextLines(CompanionPathForSave(mainFile, Companion::Image), {*imageLine}, codePage);
+}
+
+}  // namespace
+
+bool WriteSetupFiles(MainWindow& window, const fs::path& mainFile) {
+  return WriteFiles(window, mainFile, MainFileLines(window, mainFile), UpperHalfCells(window));
+}
+
+bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const UnitSetupContent& unit) {
+  std::vector<std::string> lines = MainFileLines(window, mainFile);
+  const std::pair<std::string_view, const std::string&> unitFields[] = {{"SERIAL_NUMBER_TXT", unit.serialNumber},
+                                                                        {"TX_DATE", unit.productionDate},
+                                                                        {"RX_DATE", unit.productionDate},
+                                                                        {"RC_MODETYPES", unit.modelType}};
+  for (const auto& [field, text] : unitFields) {
+    for (const MainFileFieldLine& entry : kMainFileFieldLines) {
+      if (entry.field == field) lines[static_cast<std::size_t>(entry.line)] = FieldToLine(text);
+    }
+  }
+  return WriteFiles(window, mainFile, lines, unit.cells);
 }
 
 bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+
+#include "files/ImageLine.h"
 
 namespace k9r {
 
@@ -18,6 +21,17 @@ bool SaveSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
 // Writes the four files without a word to the user: false when any of them
 // could not be written.
 bool WriteSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
+
+// A unit's own state: its unit information and its settings block.
+struct UnitSetupContent {
+  std::string serialNumber;
+  std::string productionDate;
+  std::string modelType;
+  ImageFileCells cells;
+};
+// The same four files for a unit's own state, with the window's contact
+// fields and remarks: what a write is about to replace.
+bool WriteUnitSetupFiles(MainWindow& window, const std::filesystem::path& mainFile, const UnitSetupContent& unit);
 bool LoadSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
 
 // Registers Save and Load as the window's commands.

@@ -36,19 +36,33 @@ fs::path UnitBackups::UnitFolder(const std::string& serialNumber) const {
   return folder_ / name;
 }
 
-std::optional<fs::path> UnitBackups::Keep(MainWindow& window, const std::string& serialNumber,
-                                          std::chrono::system_clock::time_point readAt) const {
-  if (!Enabled()) return std::nullopt;
+fs::path UnitBackups::NewBackupFile(const std::string& serialNumber, std::chrono::system_clock::time_point at,
+                                   const std::string& kind) const {
   const fs::path unitFolder = UnitFolder(serialNumber);
   std::error_code error;
   fs::create_directories(unitFolder, error);
-  if (error) return std::nullopt;
-  const std::string stem = unitFolder.filename().string() + "-" + TimeText(readAt);
+  if (error) return {};
+  const std::string stem = unitFolder.filename().string() + "-" + TimeText(at) + kind;
   fs::path mainFile = unitFolder / (stem + kSetupExtension);
   for (int again = 2; fs::exists(mainFile); ++again) {
     mainFile = unitFolder / (stem + "-" + std::to_string(again) + kSetupExtension);
   }
-  if (!WriteSetupFiles(window, mainFile)) return std::nullopt;
+  return mainFile;
+}
+
+std::optional<fs::path> UnitBackups::Keep(MainWindow& window, const std::string& serialNumber,
+                                          std::chrono::system_clock::time_point readAt) const {
+  if (!Enabled()) return std::nullopt;
+  const fs::path mainFile = NewBackupFile(serialNumber, readAt, "");
+  if (mainFile.empty() || !WriteSetupFiles(window, mainFile)) return std::nullopt;
+  return mainFile;
+}
+
+std::optional<fs::path> UnitBackups::KeepBeforeWrite(MainWindow& window, const UnitSetupContent& unit,
+                                                     std::chrono::system_clock::time_point readAt) const {
+  if (!Enabled()) return std::nullopt;
+  const fs::path mainFile = NewBackupFile(unit.serialNumber, readAt, "-before-write");
+  if (mainFile.empty() || !WriteUnitSetupFiles(window, mainFile, unit)) return std::nullopt;
   return mainFile;
 }
 

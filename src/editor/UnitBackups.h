@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "editor/SetupFileCommands.h"
+
 namespace k9r {
 
 class MainWindow;
@@ -23,11 +25,18 @@ class UnitBackups {
   // file's path, or nullopt when it could not be written.
   std::optional<std::filesystem::path> Keep(MainWindow& window, const std::string& serialNumber,
                                             std::chrono::system_clock::time_point readAt) const;
+  // Writes what unit.serialNumber held just before a write replaced it.
+  std::optional<std::filesystem::path> KeepBeforeWrite(MainWindow& window, const UnitSetupContent& unit,
+                                                       std::chrono::system_clock::time_point readAt) const;
   // The latest backup of the unit, if there is one.
   std::optional<std::filesystem::path> Latest(const std::string& serialNumber) const;
 
  private:
   std::filesystem::path UnitFolder(const std::string& serialNumber) const;
+  // A new main-file path in the unit's folder, named by the time and the
+  // kind of backup; empty when the folder cannot be made.
+  std::filesystem::path NewBackupFile(const std::string& serialNumber, std::chrono::system_clock::time_point at,
+                                      const std::string& kind) const;
 
   std::filesystem::path folder_;
 };

@@ -17,8 +17,8 @@ namespace k9r {
 
 namespace {
 
-constexpr const char* kStandardModelText = " K9R";
-constexpr const char* kSixPairModelText = " K9R-16A/B";
+constexpr const char* kStandardModelText = UnitTransfer::kStandardModelText;
+constexpr const char* kSixPairModelText = UnitTransfer::kSixPairModelText;
 constexpr const char* kUnknownModelText = "ERROR TYPE";
 constexpr const char* kUnitInformationFields[] = {"RC_ID_CODE", "SERIAL_NUMBER_TXT", "TX_DATE", "RX_DATE",
                                                   "RC_MODETYPES"};
@@ -202,6 +202,16 @@ void UnitTransfer::ReportBackup() {
   const LinkResult& write = Link().LastResult();
   const auto serialNumber = write.unit ? SerialNumberOfCodeBytes(write.unit->SerialCodeText()) : std::nullopt;
   if (!serialNumber) return;  // the unit was not reached
+  // A cancelled write changed nothing, and a unit left erased was told of
+  // with the backup's name.
+  if (write.outcome == LinkOutcome::Cancelled || write.leftErased) return;
+  if (!lastWriteBackup_.empty()) {
+    window_.Ui().ShowMessage(MessageIcon::Information, " K9R Message",
+                             "The settings unit " + *serialNumber + " held before this write are kept in\n" +
+                                 lastWriteBackup_ + "\nLoad that file and write it to put them back.",
+                             MessageButtons::Ok);
+    return;
+  }
   const auto latest = backups_.Latest(*serialNumber);
   const std::string text =
       latest ? "The settings unit " + *serialNumber + " held when it was last read are kept in\n" + latest->string() +

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/SetupImage.h"
 #include "editor/UnitBackups.h"
@@ -11,12 +13,17 @@ namespace k9r {
 
 class DeviceLink;
 class MainWindow;
+struct UnitInformation;
+struct WriteGoAhead;
 struct WriteRequest;
 
 // Reading a unit (or the cells of a loaded file) into the editor, with the
 // repair of an erased unit, and writing the editor's image into a unit.
 class UnitTransfer {
  public:
+  static constexpr const char* kStandardModelText = " K9R";
+  static constexpr const char* kSixPairModelText = " K9R-16A/B";
+
   explicit UnitTransfer(MainWindow& window);
 
   // The handler of READ_SETUP_DATA: reads the unit through the link, or with
@@ -56,7 +63,12 @@ class UnitTransfer {
   Identified IdentifyImage(const std::optional<Model>& modelFlag, bool unitRead, const EditorState& before);
   Identified RepairErasedUnit(const EditorState& before);
   void KeepBackup();
-  // After a write: where the settings the unit held when last read are.
+  // In the write's session, before the erase: warns when the unit is not
+  // the one the setup came from or would get another ID code, and keeps
+  // what the unit holds as a backup.
+  WriteGoAhead CheckUnitBeforeErase(const std::string& device, const UnitInformation& unit,
+                                    const std::vector<std::uint8_t>& current, const std::vector<std::uint8_t>& image);
+  // After a write: where the settings the unit held before it are.
   void ReportBackup();
   // Sets every control from the image; false when the power-on mode byte
   // is one no unit holds, which ends the decoding there.
@@ -79,6 +91,7 @@ class UnitTransfer {
   bool lastReadDecoded_ = false;
   bool lastImageAccepted_ = false;
   UnitBackups backups_;
+  std::string lastWriteBackup_;  // what the last write replaced, kept before its erase
 };
 
 }  // namespace k9r

@@ -81,7 +81,13 @@ void UnitTransfer::WRITE_SETUP_DATA_Click() {
   writeButton.SetEnabled(false);
   window_.DisableFormControls();
   progress.SetValue(20);
-  Link().Write(window_.Ports().LinkDevice(), WriteRequestFromCells());
+  const std::string device = window_.Ports().LinkDevice();
+  WriteRequest request = WriteRequestFromCells();
+  request.beforeErase = [this, &device, &request](const UnitInformation& unit, const Bytes& current) {
+    return CheckUnitBeforeErase(device, unit, current, request.image);
+  };
+  lastWriteBackup_.clear();
+  Link().Write(device, request);
   progress.SetValue(100);
   readButton.SetEnabled(true);
   writeButton.SetEnabled(true);

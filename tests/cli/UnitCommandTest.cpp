@@ -82,6 +82,22 @@ TEST_F(UnitCommandTest, AWriteNotConfirmedOnTheTerminalWritesNothing) {
   EXPECT_NE(RunK9r("read --demo", "").out.find("1080: 33 55"), std::string::npos);
 }
 
+TEST_F(UnitCommandTest, AnImageWithAnotherIdCodeIsWrittenOnlyWithOtherUnit) {
+  const std::string image = ImageLines(RunK9r("read --demo", "").out);
+  ASSERT_EQ(image.substr(0, 12), "1080: 33 55 ") << image;
+  // ID code 24000999 instead of the demo unit's 24000000.
+  const std::string other = ImageFile(image.substr(0, 21) + "99 99 99" + image.substr(29));
+  const RunResult refused = RunK9r("write --demo --yes --image " + other, "");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.out.find("Writing it gives unit 24000123 the ID code 24000999"), std::string::npos) << refused.out;
+  EXPECT_NE(refused.err.find("nothing was written"), std::string::npos) << refused.err;
+  EXPECT_NE(RunK9r("read --demo", "").out.find(image.substr(0, image.find('\n'))), std::string::npos);
+
+  const RunResult written = RunK9r("write --demo --yes --other-unit --image " + other, "");
+  EXPECT_EQ(written.status, 0) << written.out << written.err;
+  EXPECT_NE(RunK9r("read --demo", "").out.find("1080: 33 55 00 00 00 99 99 99"), std::string::npos);
+}
+
 TEST_F(UnitCommandTest, BadArgumentsAndImagesStopWithStatusTwo) {
   const std::pair<std::string, const char*> cases[] = {
       {"read", "give either --port PORT or --demo"},

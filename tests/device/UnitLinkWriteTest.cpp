@@ -105,9 +105,10 @@ TEST_F(WriteTest, ClassicModeEntersTheLoaderBeforeEveryStepAndWritesTheSame) {
   const LinkResult written = Write();
   ASSERT_TRUE(written.Succeeded()) << written.failure;
   EXPECT_EQ(UnitSettings(), SampleImage());
-  // Entry, then again before the version, the erase, the write and the read-back.
-  EXPECT_EQ(port->OpenCount(), 5);
-  EXPECT_EQ(FramesWithCommand(0x10), 5);
+  // Entry, then again before the read of what the unit holds, the version,
+  // the erase, the write and the read-back.
+  EXPECT_EQ(port->OpenCount(), 6);
+  EXPECT_EQ(FramesWithCommand(0x10), 6);
 }
 
 TEST_F(WriteTest, LoaderVersionDecidesOnThePatch) {
@@ -132,7 +133,8 @@ TEST_F(WriteTest, WithoutPatchDataLoader110SaysSoAndStartsNothingAt0220) {
   const auto texts = MessageTexts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], data.loaderPatch.problem);
-  EXPECT_EQ(texts[1], "設定資料寫入錯誤!!! ");
+  EXPECT_EQ(texts[1].rfind("設定資料寫入錯誤!!! \n\n", 0), 0u) << texts[1];
+  EXPECT_TRUE(written.leftErased);
 }
 
 TEST_F(WriteTest, EraseRefusedByTheCheckOfLoader160ButBlockErasedGoesOn) {
@@ -163,7 +165,7 @@ TEST_F(WriteTest, AByteWrongOnReadBackIsAWriteErrorNamingTheAddress) {
   MakeUnitWithLoader(0x0160, {false, sim::Fault::WrongReadBack});
   const LinkResult written = Write();
   EXPECT_EQ(written.outcome, LinkOutcome::Failed);
-  EXPECT_EQ(OnlyMessage().text, "WRITE SETUP_DATA is incorrect!!! ");
+  EXPECT_EQ(OnlyMessage().text.rfind("WRITE SETUP_DATA is incorrect!!! \n\n", 0), 0u) << OnlyMessage().text;
   const std::uint8_t wanted = SampleImage()[0x25];
   EXPECT_TRUE(LogContains(written, "read-back differs at 10A5: written " + ByteText(wanted) + ", read " +
                                        ByteText(wanted ^ 0x01)));
@@ -221,6 +223,54 @@ TEST_F(WriteTest, NoUnitEndsWithTheConnectionMessage) {
   EXPECT_EQ(written.outcome, LinkOutcome::NoConnection);
   EXPECT_EQ(OnlyMessage().text, "連線錯誤,請檢查連接狀態??");
   EXPECT_FALSE(port->IsOpen());
+}
+
+TEST_F(WriteTest, TheUnitAndWhatItHoldsAreAskedAboutBeforeAnythingIsErased) {
+  const Bytes before = UnitSettings();
+  std::optional<Bytes> seen;
+  request.beforeErase = [&](const UnitInformation& unit, const Bytes& current) {
+    EXPECT_EQ(unit.ModelText(), "C5");
+    EXPECT_EQ(FramesWithCommand(0x16), 0) << "nothing is erased before the answer";
+    seen = current;
+    return WriteGoAhead{false, {}};
+  };
+  const LinkResult written = Write();
+  EXPECT_EQ(seen, before);
+  EXPECT_EQ(written.outcome, LinkOutcome::Cancelled);
+  EXPECT_EQ(written.replacedImage, before);
+  EXPECT_EQ(UnitSettings(), before);
+  EXPECT_EQ(FramesWithCommand(0x16) + FramesWithCommand(0x12), 0);
+  EXPECT_TRUE(ui.Records().empty());
+  EXPECT_FALSE(port->IsOpen());
+}
+
+TEST_F(WriteTest, AWriteCutShortAfterTheEraseIsRetriedOnceInTheSameSession) {
+  MakeUnitWithLoader(0x0160, {false, sim::Fault::GlitchedWrite});
+  const LinkResult written = Write();
+  EXPECT_EQ(written.outcome, LinkOutcome::Done) << written.failure;
+  EXPECT_TRUE(written.failure.empty());
+  EXPECT_EQ(UnitSettings(), SampleImage());
+  EXPECT_TRUE(LogContains(written, "retrying the erase and the write once"));
+  EXPECT_EQ(FramesWithCommand(0x16), 2) << "a second erase before the second write";
+  EXPECT_EQ(OnlyMessage().text, "資料燒錄完成!!! ");
+}
+
+TEST_F(WriteTest, AWriteFailingTwiceSaysTheBlockIsErasedAndWhereTheUnitsSettingsAre) {
+  MakeUnitWithLoader(0x0160, {false, sim::Fault::WrongReadBack});
+  request.beforeErase = [](const UnitInformation&, const Bytes&) {
+    return WriteGoAhead{true, "/backups/24000123/24000123-20261212-101500-before-write.K9S"};
+  };
+  const LinkResult written = Write();
+  EXPECT_EQ(written.outcome, LinkOutcome::Failed);
+  EXPECT_TRUE(written.leftErased);
+  EXPECT_EQ(FramesWithCommand(0x16), 2);
+  const std::string& text = OnlyMessage().text;
+  EXPECT_NE(text.find("The unit on /dev/ttyS0 holds no valid settings now: its settings block was erased, and the "
+                      "write failed twice (the settings block does not read back as written on /dev/ttyS0)."),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("kept in\n/backups/24000123/24000123-20261212-101500-before-write.K9S\n"), std::string::npos)
+      << text;
 }
 
 }  // namespace

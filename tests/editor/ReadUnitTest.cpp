@@ -133,7 +133,7 @@ TEST_F(EarlierSetupTest, AnErasedUnitThatCannotBeRepairedIsRepairedOnceAndReport
   ConnectUnit(memory, {}, withoutPatch);
   Read();
   ExpectEditorAsBefore();
-  EXPECT_EQ(FramesWithCommand(0x16), 1) << "one repair, not a loop";
+  EXPECT_EQ(FramesWithCommand(0x16), 2) << "one repair with its one retry, not a loop";
   EXPECT_TRUE(Shown("設定資料寫入錯誤!!! "));
   EXPECT_TRUE(Shown("still erased after the default settings were written"));
   EXPECT_FALSE(Shown("Default System Setting Restored"));

@@ -1,5 +1,5 @@
-// Every unit read is kept as a setup, and a write says where the unit's
-// last backup is.
+// Every unit read is kept as a setup; a write first checks whose unit it
+// is, keeps what the unit holds, and says where that is.
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
@@ -58,21 +58,69 @@ TEST_F(UnitBackupsTest, ARefusedReadKeepsNothing) {
   EXPECT_FALSE(fs::exists(folder_ / "backups"));
 }
 
-TEST_F(UnitBackupsTest, AWriteSaysWhereTheUnitsLastBackupIs) {
+TEST_F(UnitBackupsTest, AWriteKeepsWhatTheUnitHeldBeforeTheEraseAndNamesIt) {
   Read();
+  const std::string held = UnitSettings();
+  window.Image().SetCellText(0x95, "14");  // 20 EMS times
+  ui.QueueAnswer({Kind::Yes, ""});
+  window.Transfer().WRITE_SETUP_DATA_Click();
+  ASSERT_NE(UnitSettings(), held) << "the write changed the unit";
+  const auto backups = Backups("24000123");
+  ASSERT_EQ(backups.size(), 2u);
+  const fs::path beforeWrite = backups[0].string().find("before-write") != std::string::npos ? backups[0] : backups[1];
+  EXPECT_NE(beforeWrite.filename().string().find("-before-write.K9S"), std::string::npos) << beforeWrite;
+  EXPECT_EQ(BackupImage(beforeWrite), held);
+  EXPECT_EQ(ui.Records().back().text, "The settings unit 24000123 held before this write are kept in\n" +
+                                           beforeWrite.string() + "\nLoad that file and write it to put them back.");
+}
+
+TEST_F(UnitBackupsTest, AWriteToAUnitNeverReadKeepsWhatItHeldFirst) {
+  const std::string held = UnitSettings();
+  for (int cell = 128; cell < 256; ++cell) window.Image().SetCellText(cell, "00");
+  window.Image().SetCellText(128, "33");  // ID code 24000000, the unit's own
+  window.Image().SetCellText(129, "55");
   ui.QueueAnswer({Kind::Yes, ""});
   window.Transfer().WRITE_SETUP_DATA_Click();
   const auto backups = Backups("24000123");
   ASSERT_EQ(backups.size(), 1u);
-  EXPECT_NE(ui.Records().back().text.find(backups[0].string()), std::string::npos) << ui.Records().back().text;
+  EXPECT_EQ(BackupImage(backups[0]), held);
+  const auto mainLines = ReadTextLines(backups[0], "WINDOWS-1252");
+  ASSERT_TRUE(mainLines && mainLines->size() > 21);
+  EXPECT_EQ((*mainLines)[18], "24000123") << "the unit's own serial number, not the window's";
+  EXPECT_EQ((*mainLines)[21], " K9R");
 }
 
-TEST_F(UnitBackupsTest, AWriteToAUnitNeverReadSaysThereIsNoBackup) {
-  for (int cell = 128; cell < 256; ++cell) window.Image().SetCellText(cell, "00");
-  window.Image().SetCellText(128, "33");
-  ui.QueueAnswer({Kind::Yes, ""});
-  window.Transfer().WRITE_SETUP_DATA_Click();
-  EXPECT_EQ(ui.Records().back().text, "No backup of unit 24000123 exists: it has not been read by this program.");
+// A setup from unit 24000999 with its ID code 24000999, written into unit
+// 24000123 (ID code 24000000).
+TEST_F(UnitBackupsTest, AnotherUnitsSetupIsWrittenOnlyWhenTheWarningIsAnsweredYes) {
+  struct Case {
+    const char* answer;
+    bool written;
+  };
+  const Case cases[] = {{"", false}, {"no", false}, {"yes", true}};
+  for (const Case& c : cases) {
+    ConnectUnit(UnitWith({}));
+    Read();
+    const std::string held = UnitSettings();
+    window.Controls().Get<TextField>("SERIAL_NUMBER_TXT").SetText("24000999");
+    for (int cell = 133; cell < 136; ++cell) window.Image().SetCellText(cell, "99");  // ID digits 999
+    ui.QueueAnswer({Kind::Yes, ""});
+    if (std::string(c.answer) == "yes") ui.QueueAnswer({Kind::Yes, ""});
+    if (std::string(c.answer) == "no") ui.QueueAnswer({Kind::No, ""});
+    const std::size_t shownBefore = ui.Records().size();
+    window.Transfer().WRITE_SETUP_DATA_Click();
+    ASSERT_GT(ui.Records().size(), shownBefore + 1) << c.answer;
+    const auto& warning = ui.Records()[shownBefore + 1];
+    EXPECT_EQ(warning.text,
+              "This setup belongs to unit 24000999 (ID code 24000999), but the unit on /dev/ttyS0 is unit 24000123 "
+              "(ID code 24000000).\nWriting it gives unit 24000123 the ID code 24000999, which pairs it with the "
+              "transmitter or receiver of that code instead of its own.\n\nWrite this setup into unit 24000123 "
+              "anyway?")
+        << c.answer;
+    EXPECT_EQ(warning.icon, MessageIcon::Warning);
+    EXPECT_EQ(UnitSettings() != held, c.written) << c.answer;
+    EXPECT_EQ(FramesWithCommand(0x16) > 0, c.written) << "nothing is erased unless asked: " << c.answer;
+  }
 }
 
 TEST_F(UnitBackupsTest, ABackupThatCannotBeWrittenIsReported) {

@@ -1,0 +1,71 @@
+// What a write checks in its own session before it erases anything: that
+// the unit is the one the setup belongs to and keeps its ID code, and that
+// what the unit holds is kept as a backup first.
+#include <chrono>
+
+#include "core/ByteMap.h"
+#include "core/DigitCode.h"
+#include "core/SetupImage.h"
+#include "device/UnitLink.h"
+#include "editor/MainWindow.h"
+#include "editor/UnitTransfer.h"
+
+namespace k9r {
+
+namespace {
+
+// The ID code of a settings block: one digit per code byte, "?" for a byte
+// that is none.
+std::string IdCodeOf(const Bytes& block) {
+  std::string id;
+  for (int i = 0; i < bytemap::kIdCodeSize; ++i) {
+    const auto digit = DigitOfCodeByteText(ByteText(block.at(static_cast<std::size_t>(i))));
+    id += digit.value_or('?');
+  }
+  return id;
+}
+
+}  // namespace
+
+WriteGoAhead UnitTransfer::CheckUnitBeforeErase(const std::string& device, const UnitInformation& unit, const Bytes& current, const Bytes& image) {
+  const std::string unitSerial = SerialNumberOfCodeBytes(unit.SerialCodeText()).value_or("with an unreadable serial number");
+  const std::string setupSerial = window_.Controls().Get<TextField>("SERIAL_NUMBER_TXT").Text();
+  const std::string unitId = IdCodeOf(current);
+  const std::string setupId = IdCodeOf(image);
+  const bool otherUnit = !setupSerial.empty() && setupSerial != unitSerial;
+  if (otherUnit || unitId != setupId) {
+    std::string text = otherUnit ? "This setup belongs to unit " + setupSerial + " (ID code " + setupId +
+                                       "), but the unit on " + device + " is unit " + unitSerial +
+                                       " (ID code " + unitId + ")."
+                                 : "Unit " + unitSerial + " has the ID code " + unitId + "; this setup has " +
+                                       setupId + ".";
+    if (unitId != setupId) {
+      text += "\nWriting it gives unit " + unitSerial + " the ID code " + setupId +
+              ", which pairs it with the transmitter or receiver of that code instead of its own.";
+    }
+    text += "\n\nWrite this setup into unit " + unitSerial + " anyway?";
+    const MessageAnswer answer =
+        window_.Ui().ShowMessage(MessageIcon::Warning, " K9R Message", text, MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return {false, {}};
+  }
+
+  lastWriteBackup_.clear();
+  if (!backups_.Enabled()) return {};
+  UnitSetupContent replaced;
+  replaced.serialNumber = SerialNumberOfCodeBytes(unit.SerialCodeText()).value_or("unknown");
+  replaced.productionDate = ProductionDateText(unit.DateText());
+  replaced.modelType = unit.IsSixPairModel() ? kSixPairModelText : kStandardModelText;
+  for (std::size_t i = 0; i < replaced.cells.size() && i < current.size(); ++i) replaced.cells[i] = ByteText(current[i]);
+  if (const auto kept = backups_.KeepBeforeWrite(window_, replaced, std::chrono::system_clock::now())) {
+    lastWriteBackup_ = kept->string();
+    return {true, lastWriteBackup_};
+  }
+  const MessageAnswer answer = window_.Ui().ShowMessage(
+      MessageIcon::Warning, " K9R Message",
+      "The settings unit " + replaced.serialNumber + " holds could not be kept as a backup in " +
+          backups_.Folder().string() + ".\n\nWrite anyway? What the unit holds now cannot be put back then.",
+      MessageButtons::YesNo);
+  return {answer == MessageAnswer::Yes, {}};
+}
+
+}  // namespace k9r
