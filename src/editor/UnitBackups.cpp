@@ -7,6 +7,10 @@
 #include <sstream>
 
 #include "core/DigitCode.h"
+#include "core/SetupImage.h"
+#include "files/ImageLine.h"
+#include "files/SetupFile.h"
+#include "files/TextFile.h"
 #include "device/ProductData.h"
 #include "editor/SetupFileCommands.h"
 
@@ -66,16 +70,38 @@ std::optional<fs::path> UnitBackups::KeepBeforeWrite(MainWindow& window, const U
   return mainFile;
 }
 
-std::optional<fs::path> UnitBackups::Latest(const std::string& serialNumber) const {
-  if (!Enabled()) return std::nullopt;
+std::vector<fs::path> UnitBackups::All(const std::string& serialNumber) const {
+  std::vector<fs::path> backups;
+  if (!Enabled()) return backups;
   std::error_code error;
-  std::optional<fs::path> latest;
   for (const auto& entry : fs::directory_iterator(UnitFolder(serialNumber), error)) {
-    if (entry.path().extension() != kSetupExtension) continue;
-    // The names carry the time of the read, so the greatest is the latest.
-    if (!latest || entry.path().stem() > latest->stem()) latest = entry.path();
+    if (entry.path().extension() == kSetupExtension) backups.push_back(entry.path());
   }
-  return latest;
+  // The names carry the time of the backup, so the greatest is the latest.
+  std::sort(backups.begin(), backups.end(),
+            [](const fs::path& a, const fs::path& b) { return a.stem().string() > b.stem().string(); });
+  return backups;
+}
+
+std::optional<fs::path> UnitBackups::Latest(const std::string& serialNumber) const {
+  const std::vector<fs::path> backups = All(serialNumber);
+  if (backups.empty()) return std::nullopt;
+  return backups.front();
+}
+
+std::optional<UnitBackups::KeptSettings> UnitBackups::LatestSettings(const std::string& serialNumber,
+                                                                     const std::string& codePage) const {
+  for (const fs::path& mainFile : All(serialNumber)) {
+    const auto lines = ReadTextLines(CompanionPathForSave(mainFile, Companion::Image), codePage);
+    if (!lines || lines->empty()) continue;
+    const auto cells = ParseImageLine(lines->back());
+    if (!cells) continue;
+    KeptSettings kept{mainFile, {}};
+    for (const std::string& cell : *cells) kept.bytes.push_back(static_cast<std::uint8_t>(ParseHex(cell)));
+    const bool erased = std::all_of(kept.bytes.begin(), kept.bytes.end(), [](std::uint8_t b) { return b == 0xFF; });
+    if (!erased) return kept;
+  }
+  return std::nullopt;
 }
 
 fs::path UnitBackupFolder() {

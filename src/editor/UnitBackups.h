@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/SetupFileCommands.h"
 
@@ -28,8 +30,18 @@ class UnitBackups {
   // Writes what unit.serialNumber held just before a write replaced it.
   std::optional<std::filesystem::path> KeepBeforeWrite(MainWindow& window, const UnitSetupContent& unit,
                                                        std::chrono::system_clock::time_point readAt) const;
+  // The unit's backups, newest first.
+  std::vector<std::filesystem::path> All(const std::string& serialNumber) const;
   // The latest backup of the unit, if there is one.
   std::optional<std::filesystem::path> Latest(const std::string& serialNumber) const;
+
+  // The newest backup of the unit that holds settings (not an erased
+  // block), with its 128 bytes.
+  struct KeptSettings {
+    std::filesystem::path mainFile;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::optional<KeptSettings> LatestSettings(const std::string& serialNumber, const std::string& codePage) const;
 
  private:
   std::filesystem::path UnitFolder(const std::string& serialNumber) const;

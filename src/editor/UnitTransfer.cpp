@@ -159,13 +159,28 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(const EditorState& befor
            before);
     return Identified::Refused;
   }
+  const std::string serialNumber = window_.Controls().Get<TextField>("SERIAL_NUMBER_TXT").Text();
+  const auto kept = backups_.LatestSettings(serialNumber, window_.Settings().CodePage());
+  const RepairChoice choice = kept ? AskHowToRepair(serialNumber, kept->mainFile) : RepairChoice::Defaults;
+  if (choice == RepairChoice::Leave) {
+    Refuse("Nothing was written: the settings block of unit " + serialNumber +
+               " stays erased. Its settings are kept in\n" + kept->mainFile.string() +
+               "\nRead the unit again to write them back.",
+           before);
+    return Identified::Refused;
+  }
   MainWindowState& state = window_.State();
   window_.DisableFormControls();
   window_.Controls().Get<TextField>("RC_MODETYPES").SetText(kUnknownModelText);
   state.FIX430F149AACLEANERROR = 1;
   window_.ProgressBar1().SetValue(50);
   WriteRequest repair = WriteRequestFromCells();
-  repair.repairRun = true;
+  if (choice == RepairChoice::Backup) {
+    repair.image = kept->bytes;
+    repair.imageFault.clear();
+  } else {
+    repair.repairRun = true;
+  }
   Link().Write(window_.Ports().LinkDevice(), repair);
   window_.ProgressBar1().SetValue(70);
 
@@ -182,9 +197,33 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(const EditorState& befor
     window_.Ui().SetBusy(false);
     return Identified::Refused;
   }
-  window_.ShowLanguageMessage(37, kRestoredText, "MORU5-T Message", MessageIcon::Warning, MessageButtons::Ok);
+  if (choice == RepairChoice::Backup) {
+    window_.Ui().ShowMessage(MessageIcon::Information, " K9R Message",
+                             "The settings of unit " + serialNumber + " were written back from\n" +
+                                 kept->mainFile.string(),
+                             MessageButtons::Ok);
+  } else {
+    window_.ShowLanguageMessage(37, kRestoredText, "MORU5-T Message", MessageIcon::Warning, MessageButtons::Ok);
+  }
   window_.ProgressBar1().SetValue(100);
   return Identified::Repaired;
+}
+
+UnitTransfer::RepairChoice UnitTransfer::AskHowToRepair(const std::string& serialNumber,
+                                                        const std::filesystem::path& backup) {
+  UserInterface& ui = window_.Ui();
+  const MessageAnswer restore = ui.ShowMessage(
+      MessageIcon::Question, " K9R Message",
+      "The settings block of unit " + serialNumber + " is erased. Its own settings are kept in\n" + backup.string() +
+          "\n\nWrite them back into the unit?",
+      MessageButtons::YesNo);
+  if (restore == MessageAnswer::Yes) return RepairChoice::Backup;
+  const MessageAnswer defaults = ui.ShowMessage(
+      MessageIcon::Warning, " K9R Message",
+      "Write the default settings of the unit's model into unit " + serialNumber +
+          " instead?\nCancel leaves the unit erased; its own settings stay in the backup.",
+      MessageButtons::OkCancel);
+  return defaults == MessageAnswer::Ok ? RepairChoice::Defaults : RepairChoice::Leave;
 }
 
 void UnitTransfer::KeepBackup() {

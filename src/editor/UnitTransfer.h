@@ -61,7 +61,12 @@ class UnitTransfer {
   bool ReadUnit(std::optional<Model>& modelFlag, const EditorState& before);
   // Decides the model type, and repairs an erased unit.
   Identified IdentifyImage(const std::optional<Model>& modelFlag, bool unitRead, const EditorState& before);
+  // An erased block is written back from the unit's newest backup, or
+  // gets the model's default settings, as the user chooses; without a
+  // backup it gets the defaults.
   Identified RepairErasedUnit(const EditorState& before);
+  enum class RepairChoice { Backup, Defaults, Leave };
+  RepairChoice AskHowToRepair(const std::string& serialNumber, const std::filesystem::path& backup);
   void KeepBackup();
   // In the write's session, before the erase: warns when the unit is not
   // the one the setup came from or would get another ID code, and keeps

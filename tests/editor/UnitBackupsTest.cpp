@@ -131,5 +131,44 @@ TEST_F(UnitBackupsTest, ABackupThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(window.Transfer().LastReadDecoded()) << "the read itself goes on";
 }
 
+// Unit 24000123 was read with its own settings, then found erased.
+TEST_F(UnitBackupsTest, AnErasedUnitWithABackupIsRestoredGivenDefaultsOrLeftAsTheUserChooses) {
+  struct Case {
+    std::vector<Kind> answers;
+    const char* unitAfter;  // "own", "defaults" or "erased"
+  };
+  const Case cases[] = {
+      {{Kind::Yes}, "own"}, {{Kind::No, Kind::Ok}, "defaults"}, {{Kind::No, Kind::Cancel}, "erased"}, {{}, "erased"}};
+  for (const Case& c : cases) {
+    ConnectUnit(UnitWith({{0x1095, 0x14}}));
+    Read();
+    const std::string own = UnitSettings();
+    ConnectUnit(sim::FreshDemoMemory(false, true));
+    const std::string erased = UnitSettings();
+    for (Kind answer : c.answers) ui.QueueAnswer({answer, ""});
+    const std::size_t shownBefore = ui.Records().size();
+    Read();
+    ASSERT_GT(ui.Records().size(), shownBefore) << c.unitAfter;
+    EXPECT_EQ(ui.Records()[shownBefore].text.rfind("The settings block of unit 24000123 is erased. Its own settings are "
+                                                   "kept in\n" + (folder_ / "backups" / "24000123").string(), 0),
+              0u)
+        << ui.Records()[shownBefore].text;
+    const std::string after = UnitSettings();
+    if (std::string(c.unitAfter) == "own") {
+      EXPECT_EQ(after, own);
+      EXPECT_TRUE(Shown("The settings of unit 24000123 were written back from"));
+      EXPECT_TRUE(window.Transfer().LastReadDecoded());
+    } else if (std::string(c.unitAfter) == "defaults") {
+      EXPECT_NE(after, erased);
+      EXPECT_NE(after, own);
+      EXPECT_TRUE(Shown("Default System Setting Restored"));
+    } else {
+      EXPECT_EQ(after, erased);
+      EXPECT_EQ(FramesWithCommand(0x16), 0) << "nothing is erased or written";
+      EXPECT_TRUE(Shown("stays erased"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace k9r
