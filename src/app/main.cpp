@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/MainWindowView.h"
 #include "app/QtUserInterface.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: k9r-setup [--port PORT | --demo] [--codepage NAME] [--link classic|session]\n"
+    "       k9r-setup --help | --version\n"
     "  --port PORT      work on PORT for this run: COMn (COM1 is /dev/ttyS0) or a device path\n"
     "  --demo           work on the simulated demo unit (no hardware needed); its memory is\n"
     "                   kept in the user's data folder between runs\n"
@@ -57,6 +59,16 @@ bool ParseOptions(const QStringList& arguments, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before the window system is needed, so they work without a display.
+  const std::string first = argc == 2 ? argv[1] : "";
+  if (first == "--version") {
+    std::cout << "k9r-setup " K9R_VERSION "\n";
+    return 0;
+  }
+  if (first == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("K9R_SETUP");
   Options options;

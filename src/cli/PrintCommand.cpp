@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "files/ShippedFiles.h"
+
 namespace k9r {
 
 namespace {
@@ -19,7 +21,7 @@ std::filesystem::path PrintToolPath(const char* argv0) {
   std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) self = std::filesystem::absolute(argv0, error);
-  return self.parent_path() / kPrintTool;
+  return HelperProgramPath(self.parent_path(), kPrintTool);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ void PrintUsage(std::ostream& out) {
          "                                FILE.K9S, --port PORT or --demo (k9r diff --help)\n"
          "       k9r write --port PORT|--demo --image FILE [--yes]\n"
          "                                write an image into a unit as the window does\n"
-         "       k9r link read|write ...  read or write a unit through the device link alone\n";
+         "       k9r link read|write ...  read or write a unit through the device link alone\n"
+         "       k9r --version            print the program's version\n";
 }
 
 int RunScript(int argc, char** argv) {
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
   if (command == "show") return k9r::RunShowCommand(argc, argv, std::cout, std::cerr);
   if (command == "diff") return k9r::RunDiffCommand(argc, argv, std::cout, std::cerr);
   if (command == "link") return k9r::RunLinkCommand(argc, argv, std::cout, std::cerr);
+  if (command == "--version") {
+    std::cout << "k9r " K9R_VERSION "\n";
+    return 0;
+  }
   PrintUsage(command == "--help" || command == "-h" ? std::cout : std::cerr);
   return command == "--help" || command == "-h" ? 0 : 2;
 }

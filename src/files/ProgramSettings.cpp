@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "files/CodePage.h"
+#include "files/ShippedFiles.h"
 #include "files/TextFile.h"
 
 namespace k9r {
@@ -26,9 +27,9 @@ std::string TrimBlanks(const std::string& text) {
 
 SettingsFolders DefaultSettingsFolders() {
   SettingsFolders folders;
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error) folders.programDir = program.parent_path();
+  const ShippedFiles shipped = RunningProgramShippedFiles();
+  folders.programDir = shipped.folder;
+  folders.installed = shipped.installed;
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
     folders.userConfigDir = fs::path(config) / "k9r-setup";
   } else if (const char* home = std::getenv("HOME"); home && *home) {
@@ -54,7 +55,7 @@ PortSetting ParsePortLine(const std::string& line) {
 }
 
 bool ProgramSettings::ProgramDirWritable() const {
-  return !folders_.programDir.empty() && ::access(folders_.programDir.c_str(), W_OK) == 0;
+  return !folders_.installed && !folders_.programDir.empty() && ::access(folders_.programDir.c_str(), W_OK) == 0;
 }
 
 std::vector<fs::path> ProgramSettings::ReadFolders() const {

@@ -9,16 +9,19 @@ namespace k9r {
 
 // Where the one-line settings files live. A copy of the program in a folder
 // the user may write to (a portable copy, the build tree) keeps them beside
-// the program; an installed program, whose folder is read-only, keeps them
-// in the user's configuration folder and reads what was shipped beside the
-// program as the default.
+// the program; a program whose folder is read-only, or an installed one,
+// keeps them in the user's configuration folder and reads what was shipped
+// with the program as the default.
 struct SettingsFolders {
+  // The program's folder, or share/k9r-setup of an installed program.
   std::filesystem::path programDir;
   std::filesystem::path userConfigDir;
+  // The package owns programDir: never written, not even by root.
+  bool installed = false;
 };
 
-// The directory of the running program and $XDG_CONFIG_HOME/k9r-setup (or
-// ~/.config/k9r-setup).
+// The shipped files of the running program and $XDG_CONFIG_HOME/k9r-setup
+// (or ~/.config/k9r-setup).
 SettingsFolders DefaultSettingsFolders();
 
 // The serial port of the device link: a port number (1 = COM1) or, on

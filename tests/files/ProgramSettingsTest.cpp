@@ -4,6 +4,7 @@
 
 #include "files/LanguageFile.h"
 #include "files/ProgramSettings.h"
+#include "files/ShippedFiles.h"
 #include "TempFolder.h"
 
 namespace k9r {
@@ -77,6 +78,43 @@ TEST_F(ProgramSettingsTest, InstalledProgramKeepsSettingsInTheUserFolder) {
   EXPECT_EQ(ReadBytes(config_ / "setupCOM.txt"), "7\r\n");
   EXPECT_EQ(settings_.ReadPort().number, 7);
   EXPECT_EQ(ReadBytes(program_ / "setupCOM.txt"), "2\r\n");
+}
+
+TEST_F(ProgramSettingsTest, InstalledProgramNeverWritesItsSharedFolderEvenWhenItCould) {
+  WriteBytes(program_ / "setupCOM.txt", "2\r\n");
+  const ProgramSettings installed({program_, config_, true});
+  EXPECT_EQ(installed.ReadPort().number, 2) << "what was shipped is the default";
+  ASSERT_TRUE(installed.WritePort(7));
+  EXPECT_EQ(ReadBytes(config_ / "setupCOM.txt"), "7\r\n");
+  EXPECT_EQ(installed.ReadPort().number, 7);
+  EXPECT_EQ(ReadBytes(program_ / "setupCOM.txt"), "2\r\n");
+}
+
+TEST(ShippedFilesTest, InstalledProgramsFindThemInShareAndBuiltOnesBesideThemselves) {
+  TempFolder folder;
+  for (const char* made : {"usr/bin", "usr/libexec/k9r-setup", "usr/share/k9r-setup", "build/src/app", "build/bin",
+                           "opt/libexec/k9r-setup"}) {
+    std::filesystem::create_directories(folder / made);
+  }
+  struct Case {
+    const char* programDir;
+    const char* shippedFolder;
+    bool installed;
+    const char* helperDir;
+  };
+  const Case cases[] = {
+      {"usr/bin", "usr/share/k9r-setup", true, "usr/libexec/k9r-setup"},
+      {"usr/libexec/k9r-setup", "usr/share/k9r-setup", true, "usr/libexec/k9r-setup"},
+      {"build/src/app", "build/src/app", false, "build/src/app"},
+      {"build/bin", "build/bin", false, "build/bin"},  // no share/k9r-setup beside it
+      {"opt/libexec/k9r-setup", "opt/libexec/k9r-setup", false, "opt/libexec/k9r-setup"},
+  };
+  for (const Case& c : cases) {
+    const ShippedFiles shipped = FindShippedFiles(folder / c.programDir);
+    EXPECT_EQ(shipped.folder, folder / c.shippedFolder) << c.programDir;
+    EXPECT_EQ(shipped.installed, c.installed) << c.programDir;
+    EXPECT_EQ(HelperProgramPath(folder / c.programDir, "k9r-print"), folder / c.helperDir / "k9r-print") << c.programDir;
+  }
 }
 
 TEST_F(ProgramSettingsTest, CodePageFromTheCommandLineThenTheFileThenWindows1252) {

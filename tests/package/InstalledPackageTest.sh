@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Makes the Debian package of the built tree, unpacks it into a scratch root
+# and uses the programs there as a user would: they must run, find their
+# shipped files in usr/share/k9r-setup, keep what they write in the user's
+# folders and never write under usr/, not even when run as root. lintian
+# must find no error in the package.
+#
+# usage: InstalledPackageTest.sh BUILD_DIR VERSION
+set -euo pipefail
+build_dir=$1
+version=$2
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# Runs a command, failing with its output when it fails.
+run() {
+  local status=0
+  "$@" >"$scratch/out" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || { tail -n 30 "$scratch/out" >&2; fail "$* exited with $status"; }
+}
+expect_output() {
+  grep -qF -- "$1" "$scratch/out" || { tail -n 30 "$scratch/out" >&2; fail "expected $1 in the output"; }
+}
+
+run cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/package"
+deb=$(ls "$scratch"/package/k9r-setup_"$version"_*.deb) || fail "cpack made no k9r-setup_$version package"
+root=$scratch/root
+run dpkg-deb -x "$deb" "$root"
+usr=$root/usr
+list_usr() { (cd "$usr" && find . -printf '%p %s %m %T@\n' | sort); }
+list_usr >"$scratch/usr-before"
+
+export HOME=$scratch/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+unset K9R_DATA_DIR
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+cd "$HOME"
+
+for program in k9r k9r-setup; do
+  run "$usr/bin/$program" --version
+  [ "$(cat "$scratch/out")" = "$program $version" ] || fail "$program --version printed: $(cat "$scratch/out")"
+done
+run "$usr/bin/k9r-unit-sim" --help
+expect_output "usage: k9r-unit-sim"
+
+# A read of the demo unit keeps its memory in the user's data folder.
+run "$usr/bin/k9r" read --demo
+expect_output "serial number: 24000123"
+expect_output "1080: 33 55"
+[ -f "$XDG_DATA_HOME/k9r-setup/demo-unit.txt" ] || fail "the demo unit's memory is not in the user's data folder"
+
+# Start-up applies the shipped ENG.ini (its list entries go beyond the
+# built-in ones), and a port chosen goes into the user's settings folder.
+printf 'startup\nselect COM_PORT_SETUP 2\ndump\n' >"$scratch/script"
+run "$usr/bin/k9r" script "$scratch/script"
+expect_output '"Group-Interlock"'
+[ "$(tr -d '\r' <"$XDG_CONFIG_HOME/k9r-setup/setupCOM.txt")" = 3 ] || fail "setupCOM.txt is not in ~/.config/k9r-setup"
+
+# k9r print finds its helper in usr/libexec/k9r-setup.
+run "$usr/bin/k9r" print --demo --pdf "$HOME/demo.pdf"
+[ -s "$HOME/demo.pdf" ] || fail "k9r print --demo wrote no PDF"
+
+for page in "$usr"/share/man/man1/*.1.gz; do
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >/dev/null 2>"$scratch/out" || fail "man cannot show $page"
+  [ ! -s "$scratch/out" ] || { cat "$scratch/out" >&2; fail "man warns about $page"; }
+done
+run desktop-file-validate "$usr/share/applications/io.k9r.K9rSetup.desktop"
+run appstreamcli validate --no-net "$usr/share/metainfo/io.k9r.K9rSetup.metainfo.xml"
+
+list_usr >"$scratch/usr-after"
+diff "$scratch/usr-before" "$scratch/usr-after" >&2 || fail "the programs changed files under usr/"
+
+# Exits non-zero on an error tag (warnings are shown, not failed on) or
+# when lintian itself fails.
+run lintian --tag-display-limit 0 --fail-on error "$deb"
+grep -v 'root privileges' "$scratch/out" >&2 || true
+echo "package $(basename "$deb"), $(stat -c %s "$deb") bytes: installed programs work and lintian finds no error"
