@@ -187,6 +187,24 @@ TEST(SettingsCodecTest, TheSixPairUnitHasPairFiveAndNoF1Key) {
   EXPECT_EQ(standard.f1Ems, EmsChoice::BypassEms);
 }
 
+// Every F1 setting is written as bits that read back as it, Normal with
+// the bypass too, which the window never writes but older units hold.
+TEST(SettingsCodecTest, EveryF1SettingIsWrittenAsBitsThatReadBackAsIt) {
+  const SettingsBytes base = CleanImage(Standard);
+  for (F1Function function : {F1Function::Normal, F1Function::Toggle}) {
+    for (EmsChoice ems : {EmsChoice::ControlByEms, EmsChoice::BypassEms}) {
+      UnitSettings settings = DecodeSettings(base, Standard).settings;
+      settings.f1Function = function;
+      settings.f1Ems = ems;
+      const SettingsBytes written = EncodeSettings(settings, base);
+      EXPECT_EQ(DecodeSettings(written, Standard).settings, settings)
+          << static_cast<int>(function) << " " << static_cast<int>(ems);
+      // The F1 key owns bits 1, 3 and 7 of 10AA only.
+      EXPECT_EQ(ByteAt(written, 0x10AA) & 0x5D, ByteAt(base, 0x10AA) & 0x5D);
+    }
+  }
+}
+
 // The presets set a group's flag; one that breaks groups on R1/R2 or R3/R4
 // clears the R-key flag. A pair left as it was changes no flag.
 TEST(SettingsCodecTest, EncodingSetsAndClearsTheGroupFlagsAsThePresetsDo) {
