@@ -33,6 +33,7 @@ MessageAnswer QtUserInterface::ShowMessage(MessageIcon icon, const std::string& 
   QMessageBox::StandardButtons qtButtons = QMessageBox::Ok;
   if (buttons == MessageButtons::YesNo) qtButtons = QMessageBox::Yes | QMessageBox::No;
   if (buttons == MessageButtons::OkCancel) qtButtons = QMessageBox::Ok | QMessageBox::Cancel;
+  if (buttons == MessageButtons::SaveDiscardCancel) qtButtons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   QMessageBox box(ToQtIcon(icon), ToQt(title), ToQt(text), qtButtons, parent_);
   // A question asked as a warning is about something that cannot be undone:
   // Enter must not say yes to it.
@@ -45,7 +46,11 @@ MessageAnswer QtUserInterface::ShowMessage(MessageIcon icon, const std::string& 
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
-    default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    case QMessageBox::Save: return MessageAnswer::Save;
+    case QMessageBox::Discard: return MessageAnswer::Discard;
+    default:
+      if (buttons == MessageButtons::YesNo) return MessageAnswer::No;
+      return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
   }
 }
 

@@ -180,12 +180,13 @@ void ScriptRunner::Answer(const std::vector<ScriptToken>& tokens) {
     ui_.QueueAnswer({K::File, tokens[2].text});
     return;
   }
-  ExpectCount(tokens, 2, "answer yes|no|ok|cancel|\"TEXT\"|file \"PATH\"");
+  ExpectCount(tokens, 2, "answer yes|no|ok|cancel|save|discard|\"TEXT\"|file \"PATH\"");
   if (tokens[1].quoted) {
     ui_.QueueAnswer({K::Text, tokens[1].text});
     return;
   }
-  static const std::pair<const char*, K> kWords[] = {{"yes", K::Yes}, {"no", K::No}, {"ok", K::Ok}, {"cancel", K::Cancel}};
+  static const std::pair<const char*, K> kWords[] = {{"yes", K::Yes},       {"no", K::No},       {"ok", K::Ok},
+                                                     {"cancel", K::Cancel}, {"save", K::Save}, {"discard", K::Discard}};
   for (const auto& [word, kind] : kWords) {
     if (tokens[1].text == word) {
       ui_.QueueAnswer({kind, ""});

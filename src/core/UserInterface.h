@@ -6,8 +6,9 @@
 namespace k9r {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageButtons { Ok, YesNo, OkCancel };
-enum class MessageAnswer { Ok, Yes, No, Cancel };
+// SaveDiscardCancel: whether to save unsaved work before it is replaced.
+enum class MessageButtons { Ok, YesNo, OkCancel, SaveDiscardCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel, Save, Discard };
 
 struct ScreenSize {
   int width = 0;

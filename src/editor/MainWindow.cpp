@@ -14,6 +14,7 @@
 #include "editor/UnitFunctions.h"
 #include "editor/UnitInformation.h"
 #include "editor/UnitTransfer.h"
+#include "editor/UnsavedWork.h"
 
 namespace k9r {
 
@@ -66,6 +67,7 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock) : ui_(ui), clock_(clock)
   noPort_ = std::make_unique<NoSerialPort>();
   link_ = std::make_unique<DeviceLink>(*this, *noPort_, ProductData{});
   unitTransfer_ = std::make_unique<UnitTransfer>(*this);
+  unsavedWork_ = std::make_unique<UnsavedWork>(*this);
   SetLinkPortCloser([this] { link_->Unit().ClosePort(); });
 }
 

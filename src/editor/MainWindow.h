@@ -28,6 +28,7 @@ class UnitFunctions;
 class StartF1Keys;
 class TimeLists;
 class UnitTransfer;
+class UnsavedWork;
 struct ProductData;
 
 enum class Command { Load, Save, Printer, Exit, ReadSetupData, WriteSetupData, Language, Ver };
@@ -65,6 +66,8 @@ class MainWindow {
   // The port selector, and reading and writing a unit.
   PortSelector& Ports() const { return *portSelector_; }
   UnitTransfer& Transfer() const { return *unitTransfer_; }
+  // Whether the setup changed since it was last read, loaded or saved.
+  UnsavedWork& Unsaved() const { return *unsavedWork_; }
   // The device link. Until a front end attaches a serial port it has none,
   // and every device operation finds no unit.
   DeviceLink& Link() const;
@@ -169,6 +172,7 @@ class MainWindow {
   std::unique_ptr<DeviceLink> link_;
   std::unique_ptr<PortSelector> portSelector_;
   std::unique_ptr<UnitTransfer> unitTransfer_;
+  std::unique_ptr<UnsavedWork> unsavedWork_;
   std::string titleNote_;
   std::map<Command, Handler> commandActions_;
   Handler closeLinkPort_;

@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "editor/UnsavedWork.h"
 #include "editor/MainWindow.h"
 
 namespace k9r {
@@ -51,7 +52,8 @@ void MainWindow::Timer1_Timer(std::chrono::system_clock::time_point now) {
   std::ostringstream title;
   title << kVersionText << "  " << std::put_time(&local, "%m-%d-%Y") << "  " << std::put_time(&local, "%H:%M:%S");
   if (!titleNote_.empty()) title << "   " << titleNote_;
-  Window().SetCaption(title.str());
+  // A changed setup that is not saved shows as in other desktop programs.
+  Window().SetCaption((Unsaved().Changed() ? "*" : "") + title.str());
 }
 
 void MainWindow::ShowVersion() {
@@ -74,9 +76,14 @@ void MainWindow::SETUP_DATA_TXTBOX_Click(int cell) {
 }
 
 void MainWindow::ExitProgram() {
-  const MessageAnswer answer = ShowLanguageMessage(13, "Are you sure to exit program?", " K9R Message",
-                                                   MessageIcon::Question, MessageButtons::YesNo);
-  if (answer != MessageAnswer::Yes) return;
+  // With unsaved changes, the question whether to save them is the exit
+  // question.
+  if (Unsaved().Changed()) {
+    if (!Unsaved().MayReplace()) return;
+  } else if (ShowLanguageMessage(13, "Are you sure to exit program?", " K9R Message", MessageIcon::Question,
+                                 MessageButtons::YesNo) != MessageAnswer::Yes) {
+    return;
+  }
   if (closeLinkPort_) closeLinkPort_();
   UnloadAllForms();
 }

@@ -20,6 +20,7 @@ std::string_view ButtonsName(MessageButtons buttons) {
     case MessageButtons::Ok: return "ok";
     case MessageButtons::YesNo: return "yesno";
     case MessageButtons::OkCancel: return "okcancel";
+    case MessageButtons::SaveDiscardCancel: return "savediscardcancel";
   }
   return "ok";
 }
@@ -40,7 +41,9 @@ MessageAnswer ScriptedUserInterface::ShowMessage(MessageIcon icon, const std::st
     record.answer = "ok";
   } else {
     using K = Answer::Kind;
-    const Answer* answer = buttons == MessageButtons::YesNo ? TakeAnswer({K::Yes, K::No}) : TakeAnswer({K::Ok, K::Cancel});
+    const Answer* answer = buttons == MessageButtons::YesNo               ? TakeAnswer({K::Yes, K::No})
+                           : buttons == MessageButtons::SaveDiscardCancel ? TakeAnswer({K::Save, K::Discard, K::Cancel})
+                                                                          : TakeAnswer({K::Ok, K::Cancel});
     if (!answer) {
       record.unanswered = true;
       result = buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
@@ -49,10 +52,12 @@ MessageAnswer ScriptedUserInterface::ShowMessage(MessageIcon icon, const std::st
         case K::Yes: result = MessageAnswer::Yes; break;
         case K::No: result = MessageAnswer::No; break;
         case K::Ok: result = MessageAnswer::Ok; break;
+        case K::Save: result = MessageAnswer::Save; break;
+        case K::Discard: result = MessageAnswer::Discard; break;
         default: result = MessageAnswer::Cancel; break;
       }
     }
-    static constexpr const char* kNames[] = {"ok", "yes", "no", "cancel"};
+    static constexpr const char* kNames[] = {"ok", "yes", "no", "cancel", "save", "discard"};
     record.answer = kNames[static_cast<int>(result)];
   }
   records_.push_back(std::move(record));

@@ -13,7 +13,7 @@ namespace k9r {
 class ScriptedUserInterface : public UserInterface {
  public:
   struct Answer {
-    enum class Kind { Yes, No, Ok, Cancel, Text, File };
+    enum class Kind { Yes, No, Ok, Cancel, Text, File, Save, Discard };
     Kind kind;
     std::string text;  // the typed text or the file path
   };

@@ -8,6 +8,7 @@
 
 #include "editor/ControlText.h"
 #include "editor/MainWindow.h"
+#include "editor/UnsavedWork.h"
 #include "files/ImageLine.h"
 #include "files/SetupFile.h"
 #include "files/TextFile.h"
@@ -154,6 +155,7 @@ bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const Uni
 bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {
   BusyPointer busy(window.Ui());
   const bool written = WriteSetupFiles(window, mainFile);
+  if (written) window.Unsaved().MarkSaved();
   Report(window, written ? Outcome::Saved : Outcome::SaveFailed);
   return written;
 }
@@ -220,21 +222,23 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
     Report(window, Outcome::LoadFailed);
     return false;
   }
+  window.Unsaved().MarkSaved();
   Report(window, Outcome::Loaded);
   return true;
 }
 
-void save_files(MainWindow& window) {
+bool save_files(MainWindow& window) {
   const auto chosen = window.Ui().SaveFileDialog(kSetupFileDialog);
   if (!chosen || chosen->empty()) {
     window.Ui().SetBusy(false);
     window.EnableFormControls();
-    return;
+    return false;
   }
-  SaveSetupFiles(window, *chosen);
+  return SaveSetupFiles(window, *chosen);
 }
 
 void OPEN_OLD_SETUP(MainWindow& window) {
+  if (!window.Unsaved().MayReplace()) return;
   window.State().LOADER_OLD_SETUP = 0;
   const auto chosen = window.Ui().OpenFileDialog(kSetupFileDialog);
   if (!chosen || chosen->empty()) {

@@ -2,6 +2,7 @@
 // the sequence goes on; only the two refusals below end the program.
 #include <string>
 
+#include "editor/UnsavedWork.h"
 #include "editor/EditorDefaults.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
@@ -84,6 +85,9 @@ void MainWindow::startup() {
   for (int cell = 0; cell < SetupImage::kCellCount; ++cell) {
     SETUP_DATA_LABEL(cell).SetCaption(AddressText(SetupImage::kFirstAddress + cell));
   }
+  // The defaults of the first start are nothing to save; a start-up again
+  // for another language keeps the setup and whether it was saved.
+  if (!Unsaved().Tracking()) Unsaved().MarkSaved();
 }
 
 }  // namespace k9r

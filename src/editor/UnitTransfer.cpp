@@ -2,6 +2,7 @@
 // of the image with the repair of an erased unit. What the editor showed
 // before comes back whenever a read ends without a unit to show.
 #include "editor/UnitTransfer.h"
+#include "editor/UnsavedWork.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,8 +43,11 @@ UnitTransfer::UnitTransfer(MainWindow& window) : window_(window) {
 DeviceLink& UnitTransfer::Link() const { return window_.Link(); }
 
 void UnitTransfer::READ_SETUP_DATA_Click() {
+  const bool readUnit = window_.State().LOADER_OLD_SETUP == 0;
+  if (readUnit && !window_.Unsaved().MayReplace()) return;
   lastImageAccepted_ = false;
   lastReadDecoded_ = RunDecode() == RunEnd::Decoded;
+  if (readUnit && lastReadDecoded_) window_.Unsaved().MarkSaved();
 }
 
 bool UnitTransfer::DecodeCells() {

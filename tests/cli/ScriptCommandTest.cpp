@@ -23,7 +23,7 @@ setcells 10A0 4C08
 answer "b7"
 click SETUP_DATA_TXTBOX(145)
 click SETUP_DATA_TXTBOX(146)   # nothing queued: cancelled
-answer no
+answer cancel
 click toolbar:Exit
 dump
 )");
@@ -46,10 +46,12 @@ dump
   EXPECT_EQ(messages[0]["answer"], "b7");
   EXPECT_EQ(messages[1]["answer"], "cancel");
   EXPECT_EQ(messages[1]["unanswered"], true);
-  EXPECT_EQ(messages[2]["text"], "Are you sure to exit program?");
-  EXPECT_EQ(messages[2]["icon"], "question");
-  EXPECT_EQ(messages[2]["buttons"], "yesno");
-  EXPECT_EQ(messages[2]["answer"], "no");
+  // The cells were changed, so the exit asks whether to save them first.
+  EXPECT_EQ(messages[2]["text"], "The setup has changed since it was last read, loaded or saved.\n\nSave the changes first?");
+  EXPECT_EQ(messages[2]["icon"], "warning");
+  EXPECT_EQ(messages[2]["buttons"], "savediscardcancel");
+  EXPECT_EQ(messages[2]["answer"], "cancel");
+  EXPECT_FALSE(messages[2].contains("unanswered"));
   EXPECT_EQ(dump["ended"], false);
 }
 

@@ -176,6 +176,7 @@ TEST_F(FieldDecodingTest, EveryFixtureImageDecodesToItselfTheSecondTime) {
 
 TEST_F(FieldDecodingTest, EveryReadOfAUnitFillsTheLowerHalfWithFF) {
   window.Image().SetCellText(0x20, "12");
+  ui.QueueAnswer({Kind::Discard, ""});  // the default image set up above was never saved
   Read();
   for (int cell = 0; cell < 128; ++cell) EXPECT_EQ(window.Image().CellText(cell), "FF") << cell;
 }

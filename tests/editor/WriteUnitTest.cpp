@@ -107,6 +107,7 @@ TEST_F(WriteUnitTest, ReadingAgainShowsWhatWasWritten) {
   window.Image().SetCellText(ImageCellIndex(0x10D5), "C3");
   Write();
   for (int cell = 128; cell < 256; ++cell) window.Image().SetCellText(cell, "00");
+  ui.QueueAnswer({Kind::Discard, ""});
   Read();
   EXPECT_EQ(Cell(0x10D5), "C3");
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace k9r {
+
+class MainWindow;
+
+// Whether the window's setup (the settings cells, the contact fields and
+// the remarks) has changed since it was last read, loaded or saved.
+class UnsavedWork {
+ public:
+  explicit UnsavedWork(MainWindow& window) : window_(window) {}
+
+  // What the window shows now becomes the saved state.
+  void MarkSaved();
+  // False until the first MarkSaved: the window has not started up.
+  bool Tracking() const { return !saved_.empty(); }
+  bool Changed() const;
+  // Before the setup is replaced or the program ends: asks whether to save
+  // the changes first. True when the work may go: nothing changed, the
+  // user saved it or chose to discard it.
+  bool MayReplace();
+
+ private:
+  std::vector<std::string> Content() const;
+
+  MainWindow& window_;
+  std::vector<std::string> saved_;
+};
+
+}  // namespace k9r
