@@ -22,7 +22,12 @@ namespace fs = std::filesystem;
 constexpr const char* kMessageTitle = " K9R Message";
 constexpr int kFirstImageFileCell = 128;
 
-const FileDialogRequest kSetupFileDialog{"", "K9S (*.K9S);;AllFile (*)", ""};
+constexpr const char* kSetupExtension = ".K9S";
+
+// The dialogs of Load and Save open where a setup was saved or loaded last.
+FileDialogRequest SetupFileDialog(MainWindow& window) {
+  return {"", "K9S (*.K9S);;AllFile (*)", window.Settings().ReadSetupFolder()};
+}
 
 enum class Outcome { Saved, SaveFailed, CompanionMissing, Loaded, LoadFailed };
 
@@ -228,25 +233,30 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
 }
 
 bool save_files(MainWindow& window) {
-  const auto chosen = window.Ui().SaveFileDialog(kSetupFileDialog);
+  const auto chosen = window.Ui().SaveFileDialog(SetupFileDialog(window));
   if (!chosen || chosen->empty()) {
     window.Ui().SetBusy(false);
     window.EnableFormControls();
     return false;
   }
-  return SaveSetupFiles(window, *chosen);
+  // Only a main file named *.K9S shows in the dialogs of Load and Save.
+  fs::path mainFile = *chosen;
+  if (!mainFile.has_extension()) mainFile += kSetupExtension;
+  if (!SaveSetupFiles(window, mainFile)) return false;
+  window.Settings().WriteSetupFolder(mainFile.parent_path().string());
+  return true;
 }
 
 void OPEN_OLD_SETUP(MainWindow& window) {
   if (!window.Unsaved().MayReplace()) return;
   window.State().LOADER_OLD_SETUP = 0;
-  const auto chosen = window.Ui().OpenFileDialog(kSetupFileDialog);
+  const auto chosen = window.Ui().OpenFileDialog(SetupFileDialog(window));
   if (!chosen || chosen->empty()) {
     window.Ui().SetBusy(false);
     window.EnableFormControls();
     return;
   }
-  LoadSetupFiles(window, *chosen);
+  if (LoadSetupFiles(window, *chosen)) window.Settings().WriteSetupFolder(fs::path(*chosen).parent_path().string());
 }
 
 void InstallSetupFileCommands(MainWindow& window) {

@@ -94,6 +94,10 @@ std::string ProgramSettings::ReadLanguagePath() const { return ReadFirstLine(kLa
 
 bool ProgramSettings::WriteLanguagePath(const std::string& path) const { return WriteSingleLine(kLanguageFile, path); }
 
+std::string ProgramSettings::ReadSetupFolder() const { return ReadFirstLine(kFolderFile, CodePage()).value_or(""); }
+
+bool ProgramSettings::WriteSetupFolder(const std::string& folder) const { return WriteSingleLine(kFolderFile, folder); }
+
 std::string ProgramSettings::CodePage() const {
   if (!codePageOverride_.empty()) return codePageOverride_;
   // The name is plain ASCII: any code page reads it.

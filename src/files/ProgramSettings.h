@@ -43,6 +43,7 @@ class ProgramSettings {
   static constexpr const char* kLanguageFile = "setupLANG.txt";
   static constexpr const char* kCodePageFile = "setupCODEPAGE.txt";
   static constexpr const char* kLinkFile = "setupLINK.txt";
+  static constexpr const char* kFolderFile = "setupFOLDER.txt";
   static constexpr const char* kClassicLink = "classic";
   static constexpr const char* kSessionLink = "session";
 
@@ -58,6 +59,11 @@ class ProgramSettings {
 
   std::string ReadLanguagePath() const;
   bool WriteLanguagePath(const std::string& path) const;
+
+  // The folder a setup was last saved to or loaded from, where the file
+  // dialogs open; empty when none was.
+  std::string ReadSetupFolder() const;
+  bool WriteSetupFolder(const std::string& folder) const;
 
   // The code page of setup and language files: the command line's choice,
   // else setupCODEPAGE.txt when it names a known one, else Windows-1252.

@@ -5,6 +5,7 @@
 #include "editor/MainWindow.h"
 #include "editor/ScriptedUserInterface.h"
 #include "editor/SetupFileCommands.h"
+#include "files/ProgramSettings.h"
 #include "TempFolder.h"
 
 namespace k9r {
@@ -282,6 +283,26 @@ TEST_F(SetupFileCommandsTest, CommandsAskForTheFileAndACancelChangesNothing) {
   loaded_.model.Menu("mnuload").Click();
   EXPECT_EQ(loaded_.LastMessage(), kLoaded);
   EXPECT_EQ(loaded_.Text("USER_COMPANY"), "Kranbau Nord");
+}
+
+TEST_F(SetupFileCommandsTest, ANameWithoutExtensionIsSavedAsK9SAndTheFolderIsRemembered) {
+  const fs::path settings = folder_ / "settings";
+  fs::create_directories(settings);
+  saved_.model.SetSettings(ProgramSettings({settings, settings}));
+  FillFullSetup(saved_);
+  const fs::path setups = folder_ / "setups";
+  fs::create_directories(setups);
+  saved_.ui.QueueAnswer({Kind::File, (setups / "unit1").string()});
+  saved_.model.RunCommand(Command::Save);
+  EXPECT_EQ(saved_.LastMessage(), kSaved);
+  EXPECT_TRUE(fs::exists(setups / "unit1.K9S"));
+  EXPECT_TRUE(fs::exists(setups / "unit1_3.DU3"));
+  EXPECT_FALSE(fs::exists(setups / "unit1"));
+  EXPECT_EQ(ProgramSettings({settings, settings}).ReadSetupFolder(), setups.string()) << "for the next start too";
+
+  saved_.ui.QueueAnswer({Kind::File, (setups / "unit2.k9s").string()});
+  saved_.model.RunCommand(Command::Save);
+  EXPECT_TRUE(fs::exists(setups / "unit2.k9s")) << "a name with an extension is kept as it is";
 }
 
 TEST_F(SetupFileCommandsTest, MessagesComeFromTheLanguageTexts) {
