@@ -82,10 +82,19 @@ void BindButton(QPushButton* widget, Button& button) {
   QObject::connect(widget, &QPushButton::clicked, widget, [&button] { button.Click(); });
 }
 
-void BindMenuAction(QAction* action, MenuItem& item) {
+QString MenuText(const std::string& caption, char mnemonic) {
+  QString text = ToQt(caption);
+  text.replace('&', "&&");
+  if (mnemonic == 0) return text;
+  const qsizetype at = text.indexOf(QChar(mnemonic), 0, Qt::CaseInsensitive);
+  if (at >= 0) return text.insert(at, '&');
+  return text + "(&" + QChar(mnemonic).toUpper() + ")";
+}
+
+void BindMenuAction(QAction* action, MenuItem& item, char mnemonic) {
   action->setObjectName(ToQt(item.Name()));
-  auto refresh = [action, &item] {
-    action->setText(ToQt(item.Caption()));
+  auto refresh = [action, &item, mnemonic] {
+    action->setText(MenuText(item.Caption(), mnemonic));
     action->setEnabled(item.Enabled());
     action->setVisible(item.Visible());
   };

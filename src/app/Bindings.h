@@ -17,7 +17,11 @@
 namespace k9r {
 
 void BindButton(QPushButton* widget, Button& button);
-void BindMenuAction(QAction* action, MenuItem& item);
+// The menu shows the caption with `mnemonic` as its Alt key: the letter
+// underlined where the caption has it, else "(&F)" after it, as menus in
+// Chinese do; 0 for none.
+void BindMenuAction(QAction* action, MenuItem& item, char mnemonic = 0);
+QString MenuText(const std::string& caption, char mnemonic);
 void BindChoice(QComboBox* widget, Choice& list);
 // Any number of widgets may show one label.
 void BindLabel(QLabel* widget, Label& label);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -90,21 +91,41 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent) : QMainWindow
 }
 
 void MainWindowView::BuildMenus() {
-  // Menu titles with their entries; an empty name is a separator.
-  const std::vector<std::pair<const char*, std::vector<const char*>>> menus{
-      {"mnufile", {"mnuload", "", "mnusaveas", "", "mnuprinter", "", "mnuexit"}},
-      {"mnutools", {"mmuReadSetupData", "", "mnuWriteSetupData", "", "mnulanguage"}},
-      {"mnuabout", {"mmuVer"}},
+  // Menu titles with their entries, each with its Alt key and shortcut; an
+  // entry without a name is a separator.
+  struct Entry {
+    const char* name;
+    char mnemonic;
+    QKeySequence shortcut;
   };
-  for (const auto& [menuName, entries] : menus) {
+  const std::vector<std::pair<Entry, std::vector<Entry>>> menus{
+      {{"mnufile", 'F', {}},
+       {{"mnuload", 'L', QKeySequence::Open},
+        {},
+        {"mnusaveas", 'S', QKeySequence::Save},
+        {},
+        {"mnuprinter", 'P', QKeySequence::Print},
+        {},
+        {"mnuexit", 'X', QKeySequence::Quit}}},
+      {{"mnutools", 'T', {}},
+       {{"mmuReadSetupData", 'R', QKeySequence(Qt::Key_F5)},
+        {},
+        {"mnuWriteSetupData", 'W', {}},
+        {},
+        {"mnulanguage", 'L', {}}}},
+      {{"mnuabout", 'A', {}}, {{"mmuVer", 'V', {}}}},
+  };
+  for (const auto& [title, entries] : menus) {
     QMenu* menu = menuBar()->addMenu(QString());
-    BindMenuAction(menu->menuAction(), model_.Menu(menuName));
-    for (const char* entry : entries) {
-      if (*entry == '\0') {
+    BindMenuAction(menu->menuAction(), model_.Menu(title.name), title.mnemonic);
+    for (const Entry& entry : entries) {
+      if (entry.name == nullptr) {
         menu->addSeparator();
-      } else {
-        BindMenuAction(menu->addAction(QString()), model_.Menu(entry));
+        continue;
       }
+      QAction* action = menu->addAction(QString());
+      BindMenuAction(action, model_.Menu(entry.name), entry.mnemonic);
+      action->setShortcut(entry.shortcut);
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <QSvgWidget>
 #include <QToolBar>
 
+#include "app/Bindings.h"
 #include "app/MainWindowView.h"
 #include "app/TransmitterPictures.h"
 #include "core/Clock.h"
@@ -85,7 +86,7 @@ TEST_F(WindowTest, StructureFollowsTheModel) {
 
   QStringList menus;
   for (QAction* action : view_.menuBar()->actions()) menus << action->text();
-  EXPECT_EQ(menus, (QStringList{"File", "Tools", "About"}));
+  EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&About"}));
   EXPECT_FALSE(view_.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(view_.windowTitle(), "K-9R SETUP PROGRAM ");
 }
@@ -143,7 +144,8 @@ TEST_F(WindowTest, ChineseLanguageFileShowsInTheWindow) {
   model_.RunCommand(Command::Language);
   QStringList menus;
   for (QAction* action : view_.menuBar()->actions()) menus << action->text();
-  EXPECT_EQ(menus, (QStringList{"\u6a94\u6848", "\u5de5\u5177", "\u95dc\u65bc"}));
+  // Alt+F, Alt+T and Alt+A open them, as in every language.
+  EXPECT_EQ(menus, (QStringList{"\u6a94\u6848(&F)", "\u5de5\u5177(&T)", "\u95dc\u65bc(&A)"}));
   auto* tabs = view_.findChild<QTabWidget*>("SSTab1");
   EXPECT_EQ(tabs->tabText(1), "\u4f7f\u7528\u8005\u8cc7\u6599");
   model_.SSTab1().Select(1);
@@ -156,7 +158,23 @@ TEST_F(WindowTest, ChineseLanguageFileShowsInTheWindow) {
   ui_.QueueAnswer({ScriptedUserInterface::Answer::Kind::File, K9R_SOURCE_DIR "/data/ENG.ini"});
   model_.RunCommand(Command::Language);
   EXPECT_EQ(tabs->tabText(1), "User-Infomation");
-  EXPECT_EQ(view_.menuBar()->actions().front()->text(), "File");
+  EXPECT_EQ(view_.menuBar()->actions().front()->text(), "&File");
+}
+
+TEST_F(WindowTest, MenuEntriesHaveTheirShortcutsAndAltKeys) {
+  const std::pair<const char*, QKeySequence> shortcuts[] = {
+      {"mnuload", QKeySequence::Open},    {"mnusaveas", QKeySequence::Save},
+      {"mnuprinter", QKeySequence::Print}, {"mnuexit", QKeySequence::Quit},
+      {"mmuReadSetupData", QKeySequence(Qt::Key_F5)},
+  };
+  for (const auto& [name, shortcut] : shortcuts) {
+    auto* action = view_.findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->shortcut(), shortcut) << name;
+  }
+  EXPECT_EQ(view_.findChild<QAction*>("mnuexit")->text(), "E&xit");
+  EXPECT_EQ(MenuText("R&D", 'D'), "R&&&D") << "an ampersand of the caption stays one";
+  EXPECT_EQ(MenuText("VER", 'V'), "&VER");
 }
 
 TEST_F(WindowTest, ScreenshotsOfTheWindow) {
