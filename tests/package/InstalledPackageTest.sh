@@ -54,6 +54,10 @@ expect_output "serial number: 24000123"
 expect_output "1080: 33 55"
 [ -f "$XDG_DATA_HOME/k9r-setup/demo-unit.txt" ] || fail "the demo unit's memory is not in the user's data folder"
 
+# The shipped Traditional Chinese language file names the demo unit's settings.
+run "$usr/bin/k9r" show --demo --lang "$usr/share/k9r-setup/CHT.ini"
+expect_output "序號: 24000123"
+
 # Start-up applies the shipped ENG.ini (its list entries go beyond the
 # built-in ones), and a port chosen goes into the user's settings folder.
 printf 'startup\nselect COM_PORT_SETUP 2\ndump\n' >"$scratch/script"
