@@ -1,6 +1,6 @@
 #include "cli/SettingsDocument.h"
 
-#include "cli/SettingWords.h"
+#include "editor/SettingWords.h"
 #include "core/SettingFields.h"
 #include "core/SettingsCodec.h"
 #include "core/SetupImage.h"

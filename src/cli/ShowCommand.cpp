@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/LoadedSettings.h"
-#include "cli/SettingWords.h"
+#include "editor/SettingWords.h"
 #include "cli/SettingsDocument.h"
 #include "core/SettingFields.h"
 #include "core/SetupImage.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "device/ByteLog.h"
 #include "device/LinkHost.h"
@@ -25,6 +26,7 @@ enum class EntryMode {
 struct WriteGoAhead {
   bool proceed = true;
   std::string backup;  // the file that keeps the replaced settings; empty when none was made
+  std::vector<std::string> notes;  // for the log: what the write changes
 };
 using BeforeErase = std::function<WriteGoAhead(const UnitInformation& unit, const Bytes& currentSettings)>;
 

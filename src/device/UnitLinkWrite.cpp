@@ -66,6 +66,7 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
   }
   WriteGoAhead goAhead;
   if (request.beforeErase) goAhead = request.beforeErase(unit, *operation.result.replacedImage);
+  for (const std::string& note : goAhead.notes) operation.Status(note);
   if (!goAhead.proceed) {
     operation.result.outcome = LinkOutcome::Cancelled;
     operation.Status("the write was cancelled before the erase; the unit is unchanged");

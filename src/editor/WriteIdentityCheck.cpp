@@ -1,5 +1,6 @@
-// What a write checks in its own session before it erases anything: that
-// the unit is the one the setup belongs to and keeps its ID code, and that
+// What a write asks and checks in its own session before it erases
+// anything: whether to write, with what it changes in the unit; that the
+// unit is the one the setup belongs to and keeps its ID code; and that
 // what the unit holds is kept as a backup first.
 #include <chrono>
 
@@ -8,6 +9,7 @@
 #include "core/SetupImage.h"
 #include "device/UnitLink.h"
 #include "editor/MainWindow.h"
+#include "editor/SettingWords.h"
 #include "editor/UnitTransfer.h"
 
 namespace k9r {
@@ -29,6 +31,20 @@ std::string IdCodeOf(const Bytes& block) {
 
 WriteGoAhead UnitTransfer::CheckUnitBeforeErase(const std::string& device, const UnitInformation& unit, const Bytes& current, const Bytes& image) {
   const std::string unitSerial = SerialNumberOfCodeBytes(unit.SerialCodeText()).value_or("with an unreadable serial number");
+  const std::vector<std::string> changes =
+      ChangesInWords(window_, current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
+  std::string changeList;
+  for (const std::string& change : changes) changeList += "\n  " + change;
+  const std::string detail = changes.empty()
+                                 ? "Nothing would change: unit " + unitSerial + " holds these settings already."
+                                 : "What this write changes in unit " + unitSerial + ":" + changeList;
+  if (window_.ShowLanguageMessage(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
+                                  MessageButtons::YesNo, detail) != MessageAnswer::Yes) {
+    return {false, {}, {}};
+  }
+  WriteGoAhead goAhead;
+  for (const std::string& change : changes) goAhead.notes.push_back("change: " + change);
+
   const std::string setupSerial = window_.Controls().Get<TextField>("SERIAL_NUMBER_TXT").Text();
   const std::string unitId = IdCodeOf(current);
   const std::string setupId = IdCodeOf(image);
@@ -46,11 +62,11 @@ WriteGoAhead UnitTransfer::CheckUnitBeforeErase(const std::string& device, const
     text += "\n\nWrite this setup into unit " + unitSerial + " anyway?";
     const MessageAnswer answer =
         window_.Ui().ShowMessage(MessageIcon::Warning, " K9R Message", text, MessageButtons::YesNo);
-    if (answer != MessageAnswer::Yes) return {false, {}};
+    if (answer != MessageAnswer::Yes) return {false, {}, {}};
   }
 
   lastWriteBackup_.clear();
-  if (!backups_.Enabled()) return {};
+  if (!backups_.Enabled()) return goAhead;
   UnitSetupContent replaced;
   replaced.serialNumber = SerialNumberOfCodeBytes(unit.SerialCodeText()).value_or("unknown");
   replaced.productionDate = ProductionDateText(unit.DateText());
@@ -58,14 +74,16 @@ WriteGoAhead UnitTransfer::CheckUnitBeforeErase(const std::string& device, const
   for (std::size_t i = 0; i < replaced.cells.size() && i < current.size(); ++i) replaced.cells[i] = ByteText(current[i]);
   if (const auto kept = backups_.KeepBeforeWrite(window_, replaced, std::chrono::system_clock::now())) {
     lastWriteBackup_ = kept->string();
-    return {true, lastWriteBackup_};
+    goAhead.backup = lastWriteBackup_;
+    return goAhead;
   }
   const MessageAnswer answer = window_.Ui().ShowMessage(
       MessageIcon::Warning, " K9R Message",
       "The settings unit " + replaced.serialNumber + " holds could not be kept as a backup in " +
           backups_.Folder().string() + ".\n\nWrite anyway? What the unit holds now cannot be put back then.",
       MessageButtons::YesNo);
-  return {answer == MessageAnswer::Yes, {}};
+  goAhead.proceed = answer == MessageAnswer::Yes;
+  return goAhead;
 }
 
 }  // namespace k9r

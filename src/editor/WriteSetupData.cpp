@@ -1,5 +1,6 @@
-// Writing the editor's image into a unit: the question, the two checks of
-// the upper half of the image, and the hand-over to the link.
+// Writing the editor's image into a unit: the two checks of the upper half
+// of the image, and the hand-over to the link, which asks the question in
+// its session.
 #include "core/ByteMap.h"
 #include "core/SetupImage.h"
 #include "editor/DeviceLink.h"
@@ -51,9 +52,8 @@ void UnitTransfer::WRITE_SETUP_DATA_Click() {
   Button& readButton = window_.Controls().Get<Button>("READ_SETUP_DATA");
   Button& writeButton = window_.Controls().Get<Button>("WRITE_SETUP_DATA");
   progress.SetValue(0);
-  const MessageAnswer answer = window_.ShowLanguageMessage(9, "Do you want to Write DATA to R/C ???`", " K9R Message",
-                                                           MessageIcon::Question, MessageButtons::YesNo);
-  if (answer != MessageAnswer::Yes) return;
+  // The question comes once the unit is known, with what the write changes
+  // in it; what makes a write impossible is said before that.
   if (ui.Busy()) {
     writeButton.SetEnabled(true);
     window_.EnableFormControls();
@@ -88,7 +88,8 @@ void UnitTransfer::WRITE_SETUP_DATA_Click() {
   };
   lastWriteBackup_.clear();
   Link().Write(device, request);
-  progress.SetValue(100);
+  // Answered No, the write leaves nothing behind, not even its progress.
+  progress.SetValue(Link().LastResult().outcome == LinkOutcome::Cancelled ? 0 : 100);
   readButton.SetEnabled(true);
   writeButton.SetEnabled(true);
   window_.EnableFormControls();

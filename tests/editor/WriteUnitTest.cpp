@@ -1,5 +1,7 @@
 // Writing the editor's image into a unit: the question, the checks and the
 // hand-over to the link.
+#include <algorithm>
+
 #include "UnitFixture.h"
 
 namespace k9r {
@@ -25,6 +27,36 @@ TEST_F(WriteUnitTest, AReadImageWithAChangeIsWrittenAndVerified) {
   EXPECT_FALSE(ui.Busy());
   EXPECT_TRUE(window.Controls().Get<Button>("WRITE_SETUP_DATA").Enabled());
   EXPECT_TRUE(window.Controls().Get<Button>("READ_SETUP_DATA").Enabled());
+}
+
+// The write question says what the write changes in the unit, read in
+// the write's own session.
+TEST_F(WriteUnitTest, TheQuestionListsWhatTheWriteChanges) {
+  struct Case {
+    std::vector<std::pair<int, const char*>> cells;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {{}, "Nothing would change: unit 24000123 holds these settings already."},
+      {{{0x1095, "14"}}, "What this write changes in unit 24000123:\n  SPEC-FUNC, EMS Times: 10 → 20"},
+      {{{0x1095, "01"}, {0x1095, "02"}}, "What this write changes in unit 24000123:\n  SPEC-FUNC, EMS Times: 10 → 2"},
+  };
+  Write();  // takes the Yes of SetUp: writes what the unit holds
+  for (const Case& c : cases) {
+    ui.QueueAnswer({Kind::No, ""});
+    for (const auto& [address, text] : c.cells) window.Image().SetCellText(ImageCellIndex(address), text);
+    const std::size_t from = ui.Records().size();
+    Write();
+    ASSERT_GT(ui.Records().size(), from);
+    EXPECT_EQ(ui.Records()[from].text, std::string("Do you want to Write DATA to R/C ???`\n\n") + c.detail);
+    EXPECT_EQ(window.Link().LastResult().outcome, LinkOutcome::Cancelled);
+  }
+  ui.QueueAnswer({Kind::Yes, ""});
+  Write();
+  EXPECT_NE(std::find(window.Link().LastResult().log.begin(), window.Link().LastResult().log.end(),
+                      "change: SPEC-FUNC, EMS Times: 10 → 2"),
+            window.Link().LastResult().log.end())
+      << "the log keeps the list";
 }
 
 struct RefusedImageCase {
@@ -79,10 +111,10 @@ TEST_F(WriteUnitTest, NoMeansNothingButAnEmptyProgressBar) {
   ui.QueueAnswer({Kind::No, ""});
   ui.QueueAnswer({Kind::Yes, ""});  // taken by the No test's own question below
   window.Transfer().WRITE_SETUP_DATA_Click();  // answered Yes from SetUp: writes
-  const std::size_t framesBefore = engine->Frames().size();
+  const int erasesAndWritesBefore = FramesWithCommand(0x16) + FramesWithCommand(0x12);
   window.ProgressBar1().SetValue(55);
-  Write();  // answered No
-  EXPECT_EQ(engine->Frames().size(), framesBefore);
+  Write();  // answered No, once the unit was read to say what the write would change
+  EXPECT_EQ(FramesWithCommand(0x16) + FramesWithCommand(0x12), erasesAndWritesBefore);
   EXPECT_EQ(window.ProgressBar1().Value(), 0);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/SettingFields.h"
 
@@ -19,6 +21,15 @@ std::string CaptionOf(MainWindow& window, const SettingField& field);
 // The item or text the window shows, with its unit ("0.5 sec"); "unknown"
 // when the bytes do not give the setting.
 std::string ValueOf(MainWindow& window, const SettingField& field);
+
+// The same for a value the window does not show now: the item the field
+// names, taken from the list's items, or the field's own text.
+std::string ItemValueOf(MainWindow& window, const SettingField& field);
+
+// What a write of `image` changes in a unit that holds `current`, one line
+// a setting ("R1 / R2, Pair / Mode: Mode 1 → Mode 4"), in the window's words.
+std::vector<std::string> ChangesInWords(MainWindow& window, const std::vector<std::uint8_t>& current,
+                                        const std::vector<std::uint8_t>& image, UnitModel model);
 
 // The caption of a label of the window, without the colon after it.
 std::string LabelCaption(MainWindow& window, const std::string& label);

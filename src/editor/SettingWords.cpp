@@ -1,5 +1,8 @@
-#include "cli/SettingWords.h"
+#include "editor/SettingWords.h"
 
+#include <algorithm>
+
+#include "core/SettingsCodec.h"
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
 #include "editor/UnitFunctions.h"
@@ -110,6 +113,34 @@ std::string CaptionOf(MainWindow& window, const SettingField& field) {
     case SettingGroup::SpecialFunctions: return SettingLabelCaption(window, field.control);
   }
   return field.name;
+}
+
+std::string ItemValueOf(MainWindow& window, const SettingField& field) {
+  if (field.value.empty()) return "unknown";
+  std::string shown = field.value;
+  const auto* list = dynamic_cast<const Choice*>(window.Controls().Find(field.control));
+  if (list && field.item && *field.item >= 0 && *field.item < list->ListCount()) {
+    shown = list->Items()[static_cast<std::size_t>(*field.item)];
+  }
+  const std::string unit = SingleSpaced(UnitOf(window, field));
+  return SingleSpaced(shown) + (unit.empty() ? "" : " " + unit);
+}
+
+std::vector<std::string> ChangesInWords(MainWindow& window, const std::vector<std::uint8_t>& current,
+                                        const std::vector<std::uint8_t>& image, UnitModel model) {
+  SettingsBytes before{};
+  SettingsBytes after{};
+  std::copy_n(current.begin(), std::min(current.size(), before.size()), before.begin());
+  std::copy_n(image.begin(), std::min(image.size(), after.size()), after.begin());
+  std::vector<std::string> lines;
+  for (const SettingDifference& difference :
+       DiffSettings(DecodeSettings(before, model).settings, DecodeSettings(after, model).settings)) {
+    const SettingField& named = difference.after.shown ? difference.after : difference.before;
+    const auto side = [&](const SettingField& field) { return field.shown ? ItemValueOf(window, field) : "-"; };
+    lines.push_back(GroupHeading(window, named.group, named.pair) + ", " + CaptionOf(window, named) + ": " +
+                    side(difference.before) + " → " + side(difference.after));
+  }
+  return lines;
 }
 
 std::string ValueOf(MainWindow& window, const SettingField& field) {
