@@ -101,6 +101,7 @@ void MainWindowView::BuildMenus() {
   const std::vector<std::pair<Entry, std::vector<Entry>>> menus{
       {{"mnufile", 'F', {}},
        {{"mnuload", 'L', QKeySequence::Open},
+        {"mnubackups", 'B', {}},
         {},
         {"mnusaveas", 'S', QKeySequence::Save},
         {},

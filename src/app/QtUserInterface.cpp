@@ -63,6 +63,18 @@ std::optional<std::string> QtUserInterface::InputBox(const std::string& prompt, 
   return text.toStdString();
 }
 
+std::optional<int> QtUserInterface::ChooseItem(const std::string& prompt, const std::string& title,
+                                               const std::vector<std::string>& items) {
+  QStringList shown;
+  for (const std::string& item : items) shown << ToQt(item);
+  bool accepted = false;
+  const QString chosen = QInputDialog::getItem(parent_, ToQt(title), ToQt(prompt), shown, 0, false, &accepted);
+  if (!accepted) return std::nullopt;
+  const qsizetype index = shown.indexOf(chosen);
+  if (index < 0) return std::nullopt;
+  return static_cast<int>(index);
+}
+
 std::optional<std::string> QtUserInterface::OpenFileDialog(const FileDialogRequest& request) {
   const QString path =
       QFileDialog::getOpenFileName(parent_, ToQt(request.title), ToQt(request.initialPath), ToQt(request.filter));

@@ -16,6 +16,8 @@ class QtUserInterface : public UserInterface {
 
   MessageAnswer ShowMessage(MessageIcon icon, const std::string& title, const std::string& text,
                             MessageButtons buttons) override;
+  std::optional<int> ChooseItem(const std::string& prompt, const std::string& title,
+                                const std::vector<std::string>& items) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) override;
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;

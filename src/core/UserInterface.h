@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace k9r {
 
@@ -33,6 +34,9 @@ class UserInterface {
   // The one-line input box; nullopt when the user cancels.
   virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                               const std::string& defaultText) = 0;
+  // A list to choose one item from; nullopt when the user cancels.
+  virtual std::optional<int> ChooseItem(const std::string& prompt, const std::string& title,
+                                        const std::vector<std::string>& items) = 0;
   virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
 

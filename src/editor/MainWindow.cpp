@@ -96,7 +96,8 @@ void MainWindow::BuildMenus() {
     Command command;
   };
   controls_.Add<MenuItem>("mnufile", "File");
-  for (const Entry& entry : {Entry{"mnuload", "Load", Command::Load}, Entry{"mnusaveas", "Save", Command::Save},
+  for (const Entry& entry : {Entry{"mnuload", "Load", Command::Load}, Entry{"mnubackups", "Backups", Command::Backups},
+                             Entry{"mnusaveas", "Save", Command::Save},
                              Entry{"mnuprinter", "Printer", Command::Printer}, Entry{"mnuexit", "Exit", Command::Exit}}) {
     controls_.Add<MenuItem>(entry.name, entry.caption).OnClick([this, c = entry.command] { RunCommand(c); });
   }

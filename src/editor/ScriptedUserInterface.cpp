@@ -64,6 +64,23 @@ MessageAnswer ScriptedUserInterface::ShowMessage(MessageIcon icon, const std::st
   return result;
 }
 
+std::optional<int> ScriptedUserInterface::ChooseItem(const std::string& prompt, const std::string& title,
+                                                    const std::vector<std::string>& items) {
+  Record record{"choose", MessageIcon::None, title, prompt, MessageButtons::OkCancel, "cancel", false};
+  std::optional<int> result;
+  const Answer* answer = TakeAnswer({Answer::Kind::Text, Answer::Kind::Cancel});
+  if (!answer) {
+    record.unanswered = true;
+  } else if (answer->kind == Answer::Kind::Text) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i] == answer->text || std::to_string(i + 1) == answer->text) result = static_cast<int>(i);
+    }
+    if (result) record.answer = items[static_cast<std::size_t>(*result)];
+  }
+  records_.push_back(std::move(record));
+  return result;
+}
+
 std::optional<std::string> ScriptedUserInterface::InputBox(const std::string& prompt, const std::string& title,
                                                            const std::string& /*defaultText*/) {
   Record record{"input", MessageIcon::None, title, prompt, MessageButtons::OkCancel, "cancel", false};

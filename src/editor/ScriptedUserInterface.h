@@ -39,6 +39,10 @@ class ScriptedUserInterface : public UserInterface {
 
   MessageAnswer ShowMessage(MessageIcon icon, const std::string& title, const std::string& text,
                             MessageButtons buttons) override;
+  // Takes a text answer: the item of that text, or of that number (1 for
+  // the first).
+  std::optional<int> ChooseItem(const std::string& prompt, const std::string& title,
+                                const std::vector<std::string>& items) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) override;
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;

@@ -262,6 +262,7 @@ void OPEN_OLD_SETUP(MainWindow& window) {
 void InstallSetupFileCommands(MainWindow& window) {
   window.SetCommandAction(Command::Save, [&window] { save_files(window); });
   window.SetCommandAction(Command::Load, [&window] { OPEN_OLD_SETUP(window); });
+  window.SetCommandAction(Command::Backups, [&window] { LoadBackup(window); });
 }
 
 }  // namespace k9r

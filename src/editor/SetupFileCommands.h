@@ -35,7 +35,11 @@ struct UnitSetupContent {
 bool WriteUnitSetupFiles(MainWindow& window, const std::filesystem::path& mainFile, const UnitSetupContent& unit);
 bool LoadSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
 
-// Registers Save and Load as the window's commands.
+// File > Backups: the kept backups of every unit, newest first and the
+// connected unit's first, to load one into the window.
+void LoadBackup(MainWindow& window);
+
+// Registers Save, Load and Backups as the window's commands.
 void InstallSetupFileCommands(MainWindow& window);
 
 }  // namespace k9r

@@ -83,6 +83,33 @@ std::vector<fs::path> UnitBackups::All(const std::string& serialNumber) const {
   return backups;
 }
 
+std::vector<UnitBackups::KeptBackup> UnitBackups::List(const std::string& firstSerialNumber) const {
+  std::vector<KeptBackup> backups;
+  std::error_code error;
+  for (const auto& unitFolder : fs::directory_iterator(folder_, error)) {
+    const std::string serialNumber = unitFolder.path().filename().string();
+    for (const fs::path& mainFile : All(serialNumber)) {
+      // SERIAL-YYYYMMDD-HHMMSS[-before-write][-N]
+      const std::string stem = mainFile.stem().string();
+      const std::string time = stem.substr(std::min(stem.size(), serialNumber.size() + 1), 15);
+      KeptBackup backup{mainFile, serialNumber, time, stem.find("-before-write") != std::string::npos};
+      if (time.size() == 15) {
+        backup.takenAt = time.substr(0, 4) + "-" + time.substr(4, 2) + "-" + time.substr(6, 2) + " " + time.substr(9, 2) +
+                         ":" + time.substr(11, 2) + ":" + time.substr(13, 2);
+      }
+      backups.push_back(std::move(backup));
+    }
+  }
+  std::stable_sort(backups.begin(), backups.end(), [&](const KeptBackup& a, const KeptBackup& b) {
+    const bool aFirst = a.serialNumber == firstSerialNumber;
+    const bool bFirst = b.serialNumber == firstSerialNumber;
+    if (aFirst != bFirst) return aFirst;
+    return a.mainFile.stem().string().substr(a.serialNumber.size()) >
+           b.mainFile.stem().string().substr(b.serialNumber.size());
+  });
+  return backups;
+}
+
 std::optional<fs::path> UnitBackups::Latest(const std::string& serialNumber) const {
   const std::vector<fs::path> backups = All(serialNumber);
   if (backups.empty()) return std::nullopt;

@@ -30,6 +30,17 @@ class UnitBackups {
   // Writes what unit.serialNumber held just before a write replaced it.
   std::optional<std::filesystem::path> KeepBeforeWrite(MainWindow& window, const UnitSetupContent& unit,
                                                        std::chrono::system_clock::time_point readAt) const;
+  // A kept backup as the Backups list shows it.
+  struct KeptBackup {
+    std::filesystem::path mainFile;
+    std::string serialNumber;
+    std::string takenAt;  // "2026-12-12 21:07:12"
+    bool beforeWrite = false;
+  };
+  // Every unit's backups, newest first, those of firstSerialNumber before
+  // the others.
+  std::vector<KeptBackup> List(const std::string& firstSerialNumber) const;
+
   // The unit's backups, newest first.
   std::vector<std::filesystem::path> All(const std::string& serialNumber) const;
   // The latest backup of the unit, if there is one.

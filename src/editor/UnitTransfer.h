@@ -38,6 +38,7 @@ class UnitTransfer {
   bool LastReadDecoded() const { return lastReadDecoded_; }
   // Where every unit read is kept; without a folder nothing is kept.
   void SetBackupFolder(std::filesystem::path folder) { backups_ = UnitBackups(std::move(folder)); }
+  const UnitBackups& Backups() const { return backups_; }
   // The handler of WRITE_SETUP_DATA: asks, checks the upper half of the
   // image and hands it to the link.
   void WRITE_SETUP_DATA_Click();

@@ -4,6 +4,8 @@
 
 #include "TempFolder.h"
 #include "UnitFixture.h"
+#include "editor/SetupFileCommands.h"
+#include "editor/UnsavedWork.h"
 #include "files/ImageLine.h"
 #include "files/TextFile.h"
 
@@ -168,6 +170,40 @@ TEST_F(UnitBackupsTest, AnErasedUnitWithABackupIsRestoredGivenDefaultsOrLeftAsTh
       EXPECT_TRUE(Shown("stays erased"));
     }
   }
+}
+
+TEST_F(UnitBackupsTest, TheBackupsListShowsTheConnectedUnitsNewestFirstAndLoadsTheChosenOne) {
+  InstallSetupFileCommands(window);
+  Read();
+  const std::string held = UnitSettings();
+  window.Image().SetCellText(0x95, "14");
+  ui.QueueAnswer({Kind::Yes, ""});
+  window.Transfer().WRITE_SETUP_DATA_Click();
+  // Another unit's backup, copied in by hand.
+  fs::copy(folder_ / "backups" / "24000123", folder_ / "backups" / "24000999");
+  for (const auto& entry : fs::directory_iterator(folder_ / "backups" / "24000999")) {
+    std::string name = entry.path().filename().string();
+    name.replace(0, 8, "24000999");
+    fs::rename(entry.path(), entry.path().parent_path() / name);
+  }
+
+  const auto listed = window.Transfer().Backups().List("24000123");
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed[0].serialNumber, "24000123");
+  EXPECT_TRUE(listed[0].beforeWrite) << "the newest: the state before the write";
+  EXPECT_FALSE(listed[1].beforeWrite);
+  EXPECT_EQ(listed[2].serialNumber, "24000999");
+  EXPECT_EQ(listed[0].takenAt.size(), 19u) << listed[0].takenAt;
+
+  ui.QueueAnswer({Kind::Discard, ""});  // the write left the window's setup unsaved
+  ui.QueueAnswer({Kind::Text, "1"});
+  window.RunCommand(Command::Backups);
+  const auto& choice = ui.Records()[ui.Records().size() - 2];
+  EXPECT_EQ(choice.kind, "choose");
+  EXPECT_EQ(choice.answer, "24000123   " + listed[0].takenAt + "   before a write");
+  EXPECT_EQ(BackupImage(listed[0].mainFile), held) << "the settings the unit held before the write";
+  EXPECT_EQ(UpperHalf().substr(2 * 0x15, 2), held.substr(2 * 0x15, 2)) << "loaded: 10 EMS times again, not 20";
+  EXPECT_FALSE(window.Unsaved().Changed());
 }
 
 }  // namespace

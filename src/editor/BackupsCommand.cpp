@@ -1,0 +1,38 @@
+// File > Backups: choosing one of the kept backups and loading it.
+#include "device/UnitLink.h"
+#include "editor/DeviceLink.h"
+#include "editor/MainWindow.h"
+#include "editor/SetupFileCommands.h"
+#include "editor/UnitBackups.h"
+#include "editor/UnitTransfer.h"
+#include "editor/UnsavedWork.h"
+
+namespace k9r {
+
+void LoadBackup(MainWindow& window) {
+  UserInterface& ui = window.Ui();
+  const UnitBackups& backups = window.Transfer().Backups();
+  const LinkResult& last = window.Link().LastResult();
+  const std::string connected = last.unit ? SerialNumberOfCodeBytes(last.unit->SerialCodeText()).value_or("") : "";
+  const std::vector<UnitBackups::KeptBackup> kept = backups.List(connected);
+  if (kept.empty()) {
+    ui.ShowMessage(MessageIcon::Information, " K9R Message",
+                   backups.Enabled() ? "No backups are kept yet in " + backups.Folder().string() + "."
+                                     : "This run keeps no backups.",
+                   MessageButtons::Ok);
+    return;
+  }
+  if (!window.Unsaved().MayReplace()) return;
+  std::vector<std::string> items;
+  for (const UnitBackups::KeptBackup& backup : kept) {
+    items.push_back(backup.serialNumber + "   " + backup.takenAt + "   " +
+                    (backup.beforeWrite ? "before a write" : "read"));
+  }
+  const auto chosen = ui.ChooseItem("Load which backup? Newest first" +
+                                        (connected.empty() ? std::string() : ", unit " + connected + "'s before others") +
+                                        ".",
+                                    " K9R Message", items);
+  if (chosen) LoadSetupFiles(window, kept[static_cast<std::size_t>(*chosen)].mainFile);
+}
+
+}  // namespace k9r
