@@ -6,8 +6,9 @@
 #include <iomanip>
 #include <sstream>
 
-#include "editor/UnsavedWork.h"
 #include "editor/MainWindow.h"
+#include "editor/UnitTransfer.h"
+#include "editor/UnsavedWork.h"
 
 namespace k9r {
 
@@ -57,7 +58,13 @@ void MainWindow::Timer1_Timer(std::chrono::system_clock::time_point now) {
 }
 
 void MainWindow::ShowVersion() {
-  ui_.ShowMessage(MessageIcon::None, "K9R_SETUP", kVersionText, MessageButtons::Ok);
+  // Where this program keeps what it writes, for a technician looking for it.
+  const std::filesystem::path settings = settings_.WriteFolder();
+  const UnitBackups& backups = Transfer().Backups();
+  const std::string text = std::string(kVersionText) + "\n\nSettings files: " +
+                           (settings.empty() ? "not kept" : settings.string()) + "\nBackups of the units: " +
+                           (backups.Enabled() ? backups.Folder().string() : "not kept");
+  ui_.ShowMessage(MessageIcon::None, "K9R_SETUP", text, MessageButtons::Ok);
 }
 
 void MainWindow::SETUP_DATA_TXTBOX_Click(int cell) {

@@ -73,8 +73,12 @@ std::optional<std::string> ProgramSettings::ReadFirstLine(const char* fileName, 
   return std::nullopt;
 }
 
+fs::path ProgramSettings::WriteFolder() const {
+  return ProgramDirWritable() ? folders_.programDir : folders_.userConfigDir;
+}
+
 bool ProgramSettings::WriteSingleLine(const char* fileName, const std::string& line) const {
-  const fs::path folder = ProgramDirWritable() ? folders_.programDir : folders_.userConfigDir;
+  const fs::path folder = WriteFolder();
   if (folder.empty()) return false;
   std::error_code error;
   fs::create_directories(folder, error);

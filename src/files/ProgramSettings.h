@@ -52,6 +52,8 @@ class ProgramSettings {
   explicit ProgramSettings(SettingsFolders folders) : folders_(std::move(folders)) {}
 
   const std::filesystem::path& ProgramDir() const { return folders_.programDir; }
+  // Where the settings files are written; empty when nowhere.
+  std::filesystem::path WriteFolder() const;
 
   PortSetting ReadPort() const;
   bool WritePort(int number) const;

@@ -2,9 +2,12 @@
 
 #include <regex>
 
+#include "TempFolder.h"
 #include "core/Clock.h"
 #include "editor/MainWindow.h"
 #include "editor/ScriptedUserInterface.h"
+#include "editor/UnitTransfer.h"
+#include "files/ProgramSettings.h"
 
 namespace k9r {
 namespace {
@@ -197,9 +200,24 @@ TEST_F(MainWindowTest, ExitAnsweredYesClosesThePortAndEnds) {
 TEST_F(MainWindowTest, VersionBox) {
   window_.Menu("mmuVer").Click();
   ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0].text, " K9R SETUP PROGRAM V7.10M(01/01/2012)");
+  EXPECT_EQ(Shown()[0].text,
+            " K9R SETUP PROGRAM V7.10M(01/01/2012)\n\nSettings files: not kept\nBackups of the units: not kept")
+      << "a window without settings folders and backups";
   EXPECT_EQ(Shown()[0].icon, MessageIcon::None);
   EXPECT_EQ(Shown()[0].buttons, MessageButtons::Ok);
+}
+
+TEST_F(MainWindowTest, VersionBoxSaysWhereSettingsAndBackupsAreKept) {
+  k9r::testing::TempFolder folder;
+  std::filesystem::create_directories(folder / "program");
+  window_.SetSettings(ProgramSettings({folder / "program", folder / "config", true}));
+  window_.Transfer().SetBackupFolder(folder / "backups");
+  window_.Menu("mmuVer").Click();
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text, " K9R SETUP PROGRAM V7.10M(01/01/2012)\n\nSettings files: " +
+                                 (folder / "config").string() + "\nBackups of the units: " +
+                                 (folder / "backups").string())
+      << "an installed program keeps its settings in the user's folder";
 }
 
 TEST_F(MainWindowTest, ClockTitleShowsDateAndTime) {
