@@ -8,6 +8,11 @@
 
 namespace k9r {
 
+// Where the unit keeps its settings: the block a read reads and a write
+// erases, writes and reads back.
+inline constexpr int kSettingsAddress = 0x1080;
+inline constexpr int kSettingsLength = 128;
+
 // One read or write under way: its loader session, the password that
 // opened the loader, and the result it builds up. Status lines go to the
 // result's log and, in their place among the bytes, to the byte log.

@@ -4,13 +4,6 @@
 
 namespace k9r {
 
-namespace {
-
-constexpr int kSettingsAddress = 0x1080;
-constexpr int kSettingsLength = 128;
-
-}  // namespace
-
 LinkResult UnitLink::Read(const std::string& device, bool repairRun) {
   UnitLinkOperation operation(port_, host_.Time(), deadlines_, device);
   host_.SetProgress(repairRun ? 80 : 15);

@@ -12,8 +12,6 @@ namespace k9r {
 
 namespace {
 
-constexpr int kSettingsAddress = 0x1080;
-constexpr int kSettingsLength = 128;
 constexpr int kPatchASize = 128;
 
 Bytes DefaultImageFor(const UnitInformation& unit) {

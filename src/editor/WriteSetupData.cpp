@@ -84,7 +84,7 @@ void UnitTransfer::WRITE_SETUP_DATA_Click() {
   const std::string device = window_.Ports().LinkDevice();
   WriteRequest request = WriteRequestFromCells();
   request.beforeErase = [this, &device, &request](const UnitInformation& unit, const Bytes& current) {
-    return CheckUnitBeforeErase(device, unit, current, request.image);
+    return ConfirmBeforeErase(device, unit, current, request.image);
   };
   lastWriteBackup_.clear();
   Link().Write(device, request);

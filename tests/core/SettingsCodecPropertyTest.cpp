@@ -16,7 +16,7 @@
 namespace k9r {
 namespace {
 
-constexpr int kTrials = 400;
+constexpr std::uint32_t kTrials = 400;
 
 struct EditorImage {
   SettingsBytes bytes;
@@ -125,18 +125,7 @@ std::string RunTrial(std::uint32_t seed) {
 }
 
 TEST(SettingsCodecPropertyTest, ImagesTheEditorMakesDecodeAsTheWindowShowsThemAndEncodeBackUnchanged) {
-  if (const char* seed = std::getenv("K9R_CODEC_SEED")) {
-    EXPECT_EQ(RunTrial(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10))), "");
-    return;
-  }
-  int failures = 0;
-  for (std::uint32_t seed = 1; seed <= kTrials && failures < 3; ++seed) {
-    const std::string failure = RunTrial(seed);
-    if (!failure.empty()) {
-      ++failures;
-      ADD_FAILURE() << failure;
-    }
-  }
+  RunSeededTrials("K9R_CODEC_SEED", kTrials, RunTrial);
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(WriteTest, TheUnitAndWhatItHoldsAreAskedAboutBeforeAnythingIsErased) {
     EXPECT_EQ(unit.ModelText(), "C5");
     EXPECT_EQ(FramesWithCommand(0x16), 0) << "nothing is erased before the answer";
     seen = current;
-    return WriteGoAhead{false, {}};
+    return WriteGoAhead{false, {}, {}};
   };
   const LinkResult written = Write();
   EXPECT_EQ(seen, before);
@@ -258,7 +258,7 @@ TEST_F(WriteTest, AWriteCutShortAfterTheEraseIsRetriedOnceInTheSameSession) {
 TEST_F(WriteTest, AWriteFailingTwiceSaysTheBlockIsErasedAndWhereTheUnitsSettingsAre) {
   MakeUnitWithLoader(0x0160, {false, sim::Fault::WrongReadBack});
   request.beforeErase = [](const UnitInformation&, const Bytes&) {
-    return WriteGoAhead{true, "/backups/24000123/24000123-20261212-101500-before-write.K9S"};
+    return WriteGoAhead{true, "/backups/24000123/24000123-20261212-101500-before-write.K9S", {}};
   };
   const LinkResult written = Write();
   EXPECT_EQ(written.outcome, LinkOutcome::Failed);

@@ -21,7 +21,7 @@
 namespace k9r {
 namespace {
 
-constexpr int kTrials = 2000;
+constexpr std::uint32_t kTrials = 2000;
 
 // Everything the window shows, except the mode panel, whose buttons follow
 // the pair button pressed last: whether each control shows, and what a
@@ -139,18 +139,7 @@ std::string RunTrial(std::uint32_t seed) {
 }
 
 TEST(DecodePropertyTest, EveryImageTheEditorProducesDecodesToItselfWhateverTheWindowShowedBefore) {
-  if (const char* seed = std::getenv("K9R_DECODE_SEED")) {
-    EXPECT_EQ(RunTrial(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10))), "");
-    return;
-  }
-  int failures = 0;
-  for (std::uint32_t seed = 1; seed <= kTrials && failures < 3; ++seed) {
-    const std::string failure = RunTrial(seed);
-    if (!failure.empty()) {
-      ++failures;
-      ADD_FAILURE() << failure;
-    }
-  }
+  RunSeededTrials("K9R_DECODE_SEED", kTrials, RunTrial);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -139,6 +142,25 @@ inline CellTexts DefaultImageCells(bool sixPair) {
   for (int cell = 0; cell < 128; ++cell) cells[static_cast<std::size_t>(cell)] = "FF";
   for (std::size_t i = 0; i < 128; ++i) cells[128 + i] = image.substr(2 * i, 2);
   return cells;
+}
+
+// Runs trials 1..trials, or only the one whose seed is in the environment
+// variable seedVariable, so that a failure is replayed by its seed. A trial
+// answers what went wrong, empty when nothing did; three failures are enough.
+inline void RunSeededTrials(const char* seedVariable, std::uint32_t trials,
+                            const std::function<std::string(std::uint32_t)>& trial) {
+  if (const char* seed = std::getenv(seedVariable)) {
+    EXPECT_EQ(trial(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10))), "");
+    return;
+  }
+  int failures = 0;
+  for (std::uint32_t seed = 1; seed <= trials && failures < 3; ++seed) {
+    const std::string failure = trial(seed);
+    if (!failure.empty()) {
+      ++failures;
+      ADD_FAILURE() << failure;
+    }
+  }
 }
 
 }  // namespace k9r

@@ -92,8 +92,12 @@ TEST_F(UnsavedWorkTest, ReadLoadAndExitAskToSaveFirst) {
     EXPECT_EQ(Question(from)->text,
               "The setup has changed since it was last read, loaded or saved.\n\nSave the changes first?");
     EXPECT_EQ(fs::exists(keptAs), c.answer == Kind::Save);
-    if (action == "read") EXPECT_EQ(engine->Frames().size() > framesBefore, c.goesOn);
-    if (action == "exit") EXPECT_EQ(window.Ended(), c.goesOn);
+    if (action == "read") {
+      EXPECT_EQ(engine->Frames().size() > framesBefore, c.goesOn);
+    }
+    if (action == "exit") {
+      EXPECT_EQ(window.Ended(), c.goesOn);
+    }
     EXPECT_EQ(window.Unsaved().Changed(), !c.goesOn) << "what went on left a setup read, loaded or saved";
     EXPECT_FALSE(ShownSince(from, "Are you sure to exit program?")) << "one question is enough";
   }

@@ -29,8 +29,9 @@ std::string IdCodeOf(const Bytes& block) {
 
 }  // namespace
 
-WriteGoAhead UnitTransfer::CheckUnitBeforeErase(const std::string& device, const UnitInformation& unit, const Bytes& current, const Bytes& image) {
-  const std::string unitSerial = SerialNumberOfCodeBytes(unit.SerialCodeText()).value_or("with an unreadable serial number");
+WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const UnitInformation& unit, const Bytes& current, const Bytes& image) {
+  const std::optional<std::string> serialNumber = SerialNumberOfCodeBytes(unit.SerialCodeText());
+  const std::string unitSerial = serialNumber.value_or("with an unreadable serial number");
   const std::vector<std::string> changes =
       ChangesInWords(window_, current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
   std::string changeList;
@@ -68,7 +69,7 @@ WriteGoAhead UnitTransfer::CheckUnitBeforeErase(const std::string& device, const
   lastWriteBackup_.clear();
   if (!backups_.Enabled()) return goAhead;
   UnitSetupContent replaced;
-  replaced.serialNumber = SerialNumberOfCodeBytes(unit.SerialCodeText()).value_or("unknown");
+  replaced.serialNumber = serialNumber.value_or("unknown");
   replaced.productionDate = ProductionDateText(unit.DateText());
   replaced.modelType = unit.IsSixPairModel() ? kSixPairModelText : kStandardModelText;
   for (std::size_t i = 0; i < replaced.cells.size() && i < current.size(); ++i) replaced.cells[i] = ByteText(current[i]);
