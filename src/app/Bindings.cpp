@@ -97,10 +97,17 @@ void BindMenuAction(QAction* action, MenuItem& item, char mnemonic) {
     action->setText(MenuText(item.Caption(), mnemonic));
     action->setEnabled(item.Enabled());
     action->setVisible(item.Visible());
+    action->setCheckable(item.Checkable());
+    action->setChecked(item.Checked());
   };
   refresh();
   item.SetViewObserver(refresh);
-  QObject::connect(action, &QAction::triggered, action, [&item] { item.Click(); });
+  QObject::connect(action, &QAction::triggered, action, [action, &item] {
+    // The model decides whether the check mark changes (a question may
+    // be answered No).
+    action->setChecked(item.Checked());
+    item.Click();
+  });
 }
 
 void BindChoice(QComboBox* widget, Choice& list) {

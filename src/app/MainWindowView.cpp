@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStyle>
 #include <cstdlib>
 #include <QToolBar>
@@ -20,6 +21,7 @@
 #include "app/UserInfoPage.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
+#include "editor/StatusLine.h"
 
 namespace k9r {
 
@@ -77,10 +79,12 @@ QString TwoLineCaption(const std::string& caption) {
 
 MainWindowView::MainWindowView(MainWindow& model, QWidget* parent) : QMainWindow(parent), model_(model) {
   // No Close in the title bar: Exit, with its question, is the way out.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint);
   BuildMenus();
   BuildToolbar();
   BuildTabs();
+  BuildStatusBar();
   BindWindow();
   // The model moves the focus (Enter in a contact field); the widget follows.
   model_.SetFocusObserver([this](const std::string& name) {
@@ -100,7 +104,8 @@ void MainWindowView::BuildMenus() {
   };
   const std::vector<std::pair<Entry, std::vector<Entry>>> menus{
       {{"mnufile", 'F', {}},
-       {{"mnuload", 'L', QKeySequence::Open},
+       {{"mnunew", 'N', QKeySequence::New},
+        {"mnuload", 'L', QKeySequence::Open},
         {"mnubackups", 'B', {}},
         {},
         {"mnusaveas", 'S', QKeySequence::Save},
@@ -113,7 +118,11 @@ void MainWindowView::BuildMenus() {
         {},
         {"mnuWriteSetupData", 'W', {}},
         {},
-        {"mnulanguage", 'L', {}}}},
+        {"mnulanguage", 'L', {}},
+        {"mnulink", 'K', {}},
+        {},
+        {"mnuadvanced", 'A', {}}}},
+      {{"mnuhelp", 'H', {}}, {{"mnuguide", 'U', QKeySequence(Qt::Key_F1)}}},
       {{"mnuabout", 'A', {}}, {{"mmuVer", 'V', {}}}},
   };
   for (const auto& [title, entries] : menus) {
@@ -144,6 +153,8 @@ void MainWindowView::BuildToolbar() {
 
   const auto& buttons = toolbar.Buttons();
   std::vector<QAction*> actions(buttons.size(), nullptr);
+  // The separator before a button goes and comes with it.
+  std::vector<QAction*> separators(buttons.size(), nullptr);
   const int last = static_cast<int>(buttons.size());
   bool spacerPending = false;
   for (int number = 1; number <= last; ++number) {
@@ -158,19 +169,21 @@ void MainWindowView::BuildToolbar() {
       stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
       bar->addWidget(stretch);
     } else if (spacerPending && number > 1) {
-      bar->addSeparator();
+      separators[static_cast<std::size_t>(number - 1)] = bar->addSeparator();
     }
     spacerPending = false;
     QAction* action = bar->addAction(ToolIcon(this, button.key), QString());
     actions[static_cast<std::size_t>(number - 1)] = action;
     connect(action, &QAction::triggered, this, [&toolbar, number] { toolbar.ClickButton(number); });
   }
-  auto refresh = [&toolbar, actions, bar] {
+  auto refresh = [&toolbar, actions, separators, bar] {
     const auto& current = toolbar.Buttons();
     for (std::size_t i = 0; i < actions.size(); ++i) {
       if (!actions[i]) continue;
       actions[i]->setText(TwoLineCaption(current[i].caption));
       actions[i]->setToolTip(QString::fromStdString(current[i].toolTip));
+      actions[i]->setVisible(current[i].visible);
+      if (separators[i]) separators[i]->setVisible(current[i].visible);
     }
     bar->setEnabled(toolbar.Enabled());
   };
@@ -212,8 +225,24 @@ void MainWindowView::BuildTabs() {
   connect(tabs_, &QTabWidget::currentChanged, this, [this, &strip](int tab) {
     if (!strip.Select(tab)) tabs_->setCurrentIndex(strip.Index());
   });
-  setCentralWidget(tabs_);
+  // A larger window keeps the layout at its size, in the middle.
+  auto* centre = new QWidget(this);
+  auto* centreLayout = new QGridLayout(centre);
+  centreLayout->setContentsMargins(0, 0, 0, 0);
+  centreLayout->addWidget(tabs_, 0, 0, Qt::AlignCenter);
+  setCentralWidget(centre);
   BuildModePanel(model_, tabs_);
+}
+
+void MainWindowView::BuildStatusBar() {
+  StatusLine& status = model_.Status();
+  for (auto [label, stretch] : {std::pair{&status.Port(), 0}, std::pair{&status.LinkState(), 0},
+                                std::pair{&status.LastAction(), 1}, std::pair{&status.SetupFile(), 0}}) {
+    auto* widget = new QLabel;
+    BindLabel(widget, *label);
+    widget->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(widget, stretch);
+  }
 }
 
 QWidget* MainWindowView::BuildCommandFrame() {
@@ -267,16 +296,34 @@ QWidget* MainWindowView::BuildCommandFrame() {
 void MainWindowView::BindWindow() {
   Form& form = model_.Window();
   setObjectName(QString::fromStdString(form.Name()));
-  setFixedSize(form.Width(), form.Height());
+  // The layout is made for the model's size; the status bar comes on top.
+  const int statusHeight = statusBar()->sizeHint().height();
+  tabs_->setFixedSize(form.Width(), form.Height() - menuBar()->sizeHint().height() -
+                                        findChild<QToolBar*>()->sizeHint().height());
+  setMinimumSize(form.Width(), form.Height() + statusHeight);
+  resize(minimumSize());
   auto refresh = [this, &form] {
     setWindowTitle(QString::fromStdString(form.Caption()));
-    move(form.Left(), form.Top());
+    // The title changes every second; only a new position from the model
+    // moves the window, so that the user can move it too.
+    const QPoint position(form.Left(), form.Top());
+    if (position != modelPosition_) {
+      modelPosition_ = position;
+      move(position);
+    }
   };
   refresh();
   form.SetViewObserver(refresh);
 }
 
 QWidget* MainWindowView::TabPage(int tab) const { return tabs_->widget(tab); }
+
+void MainWindowView::RestorePlace() {
+  const std::string place = model_.Settings().ReadWindowPlace();
+  if (!place.empty()) restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(place)));
+}
+
+void MainWindowView::KeepPlace() const { model_.Settings().WriteWindowPlace(saveGeometry().toBase64().toStdString()); }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
   if (model_.Ended()) {

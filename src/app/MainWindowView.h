@@ -17,6 +17,11 @@ class MainWindowView : public QMainWindow {
   // The tab pages, for the parts of the window that fill them.
   QWidget* TabPage(int tab) const;
 
+  // The window goes where it was when it last closed (kept in the settings
+  // files), and keeps its place there for the next start.
+  void RestorePlace();
+  void KeepPlace() const;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -24,11 +29,14 @@ class MainWindowView : public QMainWindow {
   void BuildMenus();
   void BuildToolbar();
   void BuildTabs();
+  void BuildStatusBar();
   void BindWindow();
   QWidget* BuildCommandFrame();
 
   MainWindow& model_;
   QTabWidget* tabs_ = nullptr;
+  // The position the model gave last; the user may move the window since.
+  QPoint modelPosition_{-1, -1};
   QTimer clockTimer_;
 };
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QUrl>
 #include <unistd.h>
 
 namespace k9r {
@@ -61,6 +62,21 @@ std::optional<std::string> QtUserInterface::InputBox(const std::string& prompt, 
       QInputDialog::getText(parent_, ToQt(title), ToQt(prompt), QLineEdit::Normal, ToQt(defaultText), &accepted);
   if (!accepted) return std::nullopt;
   return text.toStdString();
+}
+
+void QtUserInterface::ShowDocument(const std::string& title, const std::string& file) {
+  // One window, kept open beside the main window while the user works.
+  if (!documentWindow_) {
+    documentWindow_ = new QTextBrowser(parent_);
+    documentWindow_->setWindowFlag(Qt::Window);
+    documentWindow_->setOpenExternalLinks(true);
+    documentWindow_->resize(760, 640);
+  }
+  documentWindow_->setWindowTitle(ToQt(title));
+  documentWindow_->setSource(QUrl::fromLocalFile(ToQt(file)));
+  documentWindow_->show();
+  documentWindow_->raise();
+  documentWindow_->activateWindow();
 }
 
 std::optional<int> QtUserInterface::ChooseItem(const std::string& prompt, const std::string& title,

@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QPointer>
+#include <QTextBrowser>
 #include <QWidget>
 #include <memory>
 
@@ -16,6 +17,7 @@ class QtUserInterface : public UserInterface {
 
   MessageAnswer ShowMessage(MessageIcon icon, const std::string& title, const std::string& text,
                             MessageButtons buttons) override;
+  void ShowDocument(const std::string& title, const std::string& file) override;
   std::optional<int> ChooseItem(const std::string& prompt, const std::string& title,
                                 const std::vector<std::string>& items) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
@@ -32,6 +34,7 @@ class QtUserInterface : public UserInterface {
 
  private:
   QPointer<QWidget> parent_;
+  QPointer<QTextBrowser> documentWindow_;
   std::unique_ptr<QLockFile> instanceLock_;
   bool busy_ = false;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/MainWindowView.h"
+#include "editor/AdvancedMode.h"
 #include "app/QtUserInterface.h"
 #include "core/Clock.h"
 #include "device/PortNames.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: k9r-setup [--port PORT | --demo] [--codepage NAME] [--link classic|session]\n"
+    "usage: k9r-setup [--port PORT | --demo] [--codepage NAME] [--link classic|session] [--advanced]\n"
     "       k9r-setup --help | --version\n"
     "  --port PORT      work on PORT for this run: COMn (COM1 is /dev/ttyS0) or a device path\n"
     "  --demo           work on the simulated demo unit (no hardware needed); its memory is\n"
@@ -29,13 +30,16 @@ constexpr const char* kUsage =
     "  --codepage NAME  the code page of setup and language files for this run\n"
     "                   (setupCODEPAGE.txt beside the settings keeps one for every run)\n"
     "  --link classic   enter the unit's loader afresh before every step, as the older tool\n"
-    "                   did, for a unit that needs it (setupLINK.txt holding classic keeps it)\n";
+    "                   did, for a unit that needs it (setupLINK.txt holding classic keeps it)\n"
+    "  --advanced       start in advanced mode: the special functions and the memory tables\n"
+    "                   open (Tools > Advanced switches it in the window)\n";
 
 struct Options {
   bool demo = false;
   std::string port;
   std::string codePage;
   std::string link;
+  bool advanced = false;
 };
 
 bool ParseOptions(const QStringList& arguments, Options& options) {
@@ -43,6 +47,8 @@ bool ParseOptions(const QStringList& arguments, Options& options) {
     const bool hasValue = i + 1 < arguments.size();
     if (arguments[i] == "--demo") {
       options.demo = true;
+    } else if (arguments[i] == "--advanced") {
+      options.advanced = true;
     } else if (arguments[i] == "--port" && hasValue) {
       options.port = arguments[++i].toStdString();
     } else if (arguments[i] == "--codepage" && hasValue) {
@@ -99,8 +105,10 @@ int main(int argc, char** argv) {
   model.SetWindowPrinter(&printer);
   model.Ports().AddPorts(k9r::ListSerialPorts());
 
+  if (options.advanced) model.Advanced().SwitchOn();
   model.startup();
   if (model.Ended()) return 0;
+  view.RestorePlace();
 
   if (options.demo) {
     std::string error;
@@ -121,5 +129,7 @@ int main(int argc, char** argv) {
     if (!options.port.empty()) model.Ports().ShowPortForThisRun(options.port);
   }
   view.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  view.KeepPlace();
+  return status;
 }

@@ -161,7 +161,11 @@ void ScriptRunner::Click(const std::string& name) {
   if (name.starts_with(kToolbarPrefix)) {
     Toolbar& toolbar = window_.K9R_P1_Toolbar();
     if (!toolbar.Enabled()) throw ScriptError("the toolbar is disabled");
-    if (!toolbar.ClickKey(name.substr(kToolbarPrefix.size()))) throw ScriptError("no toolbar button has the key " + name);
+    const std::string key = name.substr(kToolbarPrefix.size());
+    const Toolbar::ToolButton* button = toolbar.FindKey(key);
+    if (!button) throw ScriptError("no toolbar button has the key " + name);
+    if (!button->visible) throw ScriptError("the toolbar button " + key + " is hidden");
+    toolbar.ClickKey(key);
     return;
   }
   Control& control = UsableControl(name);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/BaseConversion.h"
+#include "core/ByteMap.h"
 
 namespace k9r {
 
@@ -17,6 +18,11 @@ int HexDigitValue(char c) {
 }
 
 }  // namespace
+
+bool HoldsSetup(const SetupImage& image) {
+  const std::string& firstIdByte = image.CellText(ImageCellIndex(bytemap::kIdCode));
+  return firstIdByte == "00" || firstIdByte == "33";
+}
 
 int ImageCellIndex(int address) {
   const int index = address - SetupImage::kFirstAddress;

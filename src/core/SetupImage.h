@@ -35,6 +35,11 @@ class SetupImage {
   CellObserver observer_;
 };
 
+// Whether the image holds a setup to write or print: a unit was read or a
+// setup loaded. Every ID code the program accepts begins with the digit
+// 0 or 2, whose code bytes are 00 and 33.
+bool HoldsSetup(const SetupImage& image);
+
 // Cell index 0-255 of a device address 0x1000-0x10FF; throws
 // std::out_of_range for any other address.
 int ImageCellIndex(int address);

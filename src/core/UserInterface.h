@@ -40,6 +40,9 @@ class UserInterface {
   virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
 
+  // A document shipped with the program (the user guide, an HTML file with
+  // its pictures beside it), shown beside the window.
+  virtual void ShowDocument(const std::string& title, const std::string& file) = 0;
   // The hourglass pointer during long operations.
   virtual void SetBusy(bool busy) = 0;
   // Whether the hourglass shows: another operation is under way.

@@ -24,6 +24,7 @@ using LoaderPassword = std::array<std::uint8_t, kPasswordLength>;
 
 struct LoaderPasswords {
   std::array<std::optional<LoaderPassword>, kFirmwareBuildCount> builds;  // A-D
+  bool operator==(const LoaderPasswords&) const = default;
 };
 
 // A data file as found, with a message for the user when it is missing or

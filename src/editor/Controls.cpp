@@ -125,6 +125,13 @@ void Choice::SetText(std::string text) {
   if (selectionChanged && onSelect_) onSelect_();
 }
 
+void Choice::RestoreSelection(int index, std::string text) {
+  if (index >= ListCount()) index = -1;
+  index_ = index;
+  text_ = index < 0 ? std::move(text) : items_[static_cast<std::size_t>(index)];
+  NotifyView();
+}
+
 Frame::Frame(std::string name, std::string caption) : Control(std::move(name), ControlKind::Frame) {
   SetCaption(std::move(caption));
 }
@@ -144,6 +151,12 @@ void Button::Click() {
 MenuItem::MenuItem(std::string name, std::string caption)
     : Button(std::move(name), std::move(caption), ControlKind::Menu) {}
 
+void MenuItem::SetChecked(bool checked) {
+  if (checked_ == checked) return;
+  checked_ = checked;
+  NotifyView();
+}
+
 TextField::TextField(std::string name, int maxLength)
     : Control(std::move(name), ControlKind::Text), maxLength_(maxLength) {}
 
@@ -152,6 +165,12 @@ void TextField::SetText(std::string text) {
   StoreText(std::move(text));
   NotifyView();
   if (onChange_) onChange_();
+}
+
+void TextField::RestoreText(std::string text) {
+  if (text == Text()) return;
+  StoreText(std::move(text));
+  NotifyView();
 }
 
 void TextField::Type(std::string_view typed) {
@@ -176,7 +195,7 @@ void TextField::Type(std::string_view typed) {
   SetText(std::move(accepted));
 }
 
-void TextField::SetBackColor(std::uint32_t rgb) {
+void TextField::SetBackColor(std::optional<std::uint32_t> rgb) {
   if (backColor_ == rgb) return;
   backColor_ = rgb;
   NotifyView();
@@ -253,19 +272,30 @@ void Toolbar::SetButton(int number, ToolButton button) {
   NotifyView();
 }
 
+void Toolbar::SetButtonVisible(int number, bool visible) {
+  if (number < 1 || number > static_cast<int>(buttons_.size())) return;
+  ToolButton& button = buttons_[static_cast<std::size_t>(number - 1)];
+  if (button.visible == visible) return;
+  button.visible = visible;
+  NotifyView();
+}
+
+const Toolbar::ToolButton* Toolbar::FindKey(std::string_view key) const {
+  if (key.empty()) return nullptr;
+  const auto found = std::find_if(buttons_.begin(), buttons_.end(), [key](const ToolButton& b) { return b.key == key; });
+  return found == buttons_.end() ? nullptr : &*found;
+}
+
 void Toolbar::ClickButton(int number) {
   if (number < 1 || number > static_cast<int>(buttons_.size())) return;
   if (onButtonClick_) onButtonClick_(buttons_[static_cast<std::size_t>(number - 1)].key);
 }
 
 bool Toolbar::ClickKey(std::string_view key) {
-  for (std::size_t i = 0; i < buttons_.size(); ++i) {
-    if (!key.empty() && buttons_[i].key == key) {
-      ClickButton(static_cast<int>(i + 1));
-      return true;
-    }
-  }
-  return false;
+  const ToolButton* button = FindKey(key);
+  if (!button || !button->visible) return false;
+  ClickButton(static_cast<int>(button - buttons_.data()) + 1);
+  return true;
 }
 
 Form::Form(std::string name, std::string caption) : Control(std::move(name), ControlKind::Form) {

@@ -100,6 +100,9 @@ class Choice : public Control {
   // Sets the shown text as typed or assigned: runs the text-change handler
   // when the text differs, then selects the item of that exact text, if any.
   void SetText(std::string text);
+  // Puts back a selection taken earlier, without running a handler; an
+  // index the list no longer has clears it.
+  void RestoreSelection(int index, std::string text);
 
   void OnSelect(Handler handler) { onSelect_ = std::move(handler); }
   void OnTextChange(Handler handler) { onTextChange_ = std::move(handler); }
@@ -142,6 +145,15 @@ class Button : public Control {
 class MenuItem : public Button {
  public:
   explicit MenuItem(std::string name, std::string caption = {});
+
+  // An entry that is switched on or off shows a check mark; the first
+  // SetChecked makes it such an entry.
+  bool Checkable() const { return checked_.has_value(); }
+  bool Checked() const { return checked_.value_or(false); }
+  void SetChecked(bool checked);
+
+ private:
+  std::optional<bool> checked_;
 };
 
 // A one-line text box.
@@ -154,6 +166,8 @@ class TextField : public Control {
   virtual const std::string& Text() const { return text_; }
   // Code assigns the text as it stands; runs the change handler if it differs.
   void SetText(std::string text);
+  // Puts back a text taken earlier, without running the change handler.
+  void RestoreText(std::string text);
   // The user types the whole content: characters the box refuses are
   // dropped and the length limit holds, as in the real box.
   void Type(std::string_view typed);
@@ -170,7 +184,7 @@ class TextField : public Control {
   int MaxLength() const { return maxLength_; }
   // Background colour as 0xRRGGBB; nullopt is the platform's default.
   std::optional<std::uint32_t> BackColor() const { return backColor_; }
-  void SetBackColor(std::uint32_t rgb);
+  void SetBackColor(std::optional<std::uint32_t> rgb);
 
   void SetCharFilter(CharFilter filter) { charFilter_ = std::move(filter); }
   void OnChange(Handler handler) { onChange_ = std::move(handler); }
@@ -240,6 +254,7 @@ class Toolbar : public Control {
     std::string key;
     std::string caption;
     std::string toolTip;
+    bool visible = true;
   };
   using ClickHandler = std::function<void(const std::string& key)>;
 
@@ -247,8 +262,11 @@ class Toolbar : public Control {
   const std::vector<ToolButton>& Buttons() const { return buttons_; }
   // number is 1-based, as the buttons are counted.
   void SetButton(int number, ToolButton button);
+  void SetButtonVisible(int number, bool visible);
+  // The button with this key; nullptr when there is none.
+  const ToolButton* FindKey(std::string_view key) const;
   void ClickButton(int number);
-  // False when no button has this key.
+  // False when no shown button has this key.
   bool ClickKey(std::string_view key);
   void OnButtonClick(ClickHandler handler) { onButtonClick_ = std::move(handler); }
 

@@ -14,22 +14,21 @@ class SerialPort;
 class DeviceLink {
  public:
   DeviceLink(MainWindow& window, SerialPort& port, ProductData productData)
-      : host_(window), link_(host_, port, std::move(productData)) {}
+      : window_(window), host_(window), link_(host_, port, std::move(productData)) {}
 
   UnitLink& Unit() { return link_; }
-  LinkResult Read(const std::string& device, bool repairRun) { return Keep(link_.Read(device, repairRun)); }
+  LinkResult Read(const std::string& device, bool repairRun) { return Keep(link_.Read(device, repairRun), false); }
   LinkResult Write(const std::string& device, const WriteRequest& request) {
-    return Keep(link_.Write(device, request));
+    return Keep(link_.Write(device, request), true);
   }
   // The result of the last read or write; an empty failure before the first.
   const LinkResult& LastResult() const { return last_; }
 
  private:
-  LinkResult Keep(LinkResult result) {
-    last_ = result;
-    return result;
-  }
+  // The status bar tells how it ended.
+  LinkResult Keep(LinkResult result, bool write);
 
+  MainWindow& window_;
   MainWindowLinkHost host_;
   UnitLink link_;
   LinkResult last_;

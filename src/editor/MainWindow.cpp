@@ -1,6 +1,9 @@
 #include "editor/MainWindow.h"
 
+#include "core/ByteMap.h"
 #include "device/NoSerialPort.h"
+#include "editor/AdvancedMode.h"
+#include "editor/ControlSnapshot.h"
 #include "editor/ContactFields.h"
 #include "editor/DeviceLink.h"
 #include "editor/ModePanel.h"
@@ -10,6 +13,7 @@
 #include "editor/PortSelector.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/StartF1Keys.h"
+#include "editor/StatusLine.h"
 #include "editor/TimeLists.h"
 #include "editor/UnitFunctions.h"
 #include "editor/UnitInformation.h"
@@ -43,6 +47,14 @@ const std::map<int, std::string>& CaptionedToolButtons() {
 
 constexpr int kToolButtonCount = 93;
 
+// Where product data came from: its file, or the demo unit's values, which
+// come with the program; empty when nothing was found.
+template <typename Content>
+std::string DataFileSource(const DataFile<Content>& file) {
+  if (!file.path.empty()) return file.path;
+  return file.content == Content{} ? "" : "made-up values of the demo unit";
+}
+
 }  // namespace
 
 MainWindow::MainWindow(UserInterface& ui, Clock& clock) : ui_(ui), clock_(clock) {
@@ -51,6 +63,7 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock) : ui_(ui), clock_(clock)
   BuildToolbar();
   BuildTabs();
   BuildCommandButtons();
+  statusLine_ = std::make_unique<StatusLine>(controls_);
   BuildUnitInformation(controls_);
   BuildContactFields(*this);
   pairEditing_ = std::make_unique<PairEditing>(*this);
@@ -68,6 +81,11 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock) : ui_(ui), clock_(clock)
   link_ = std::make_unique<DeviceLink>(*this, *noPort_, ProductData{});
   unitTransfer_ = std::make_unique<UnitTransfer>(*this);
   unsavedWork_ = std::make_unique<UnsavedWork>(*this);
+  advancedMode_ = std::make_unique<AdvancedMode>(*this);
+  SetCommandAction(Command::Advanced, [this] { advancedMode_->Toggle(); });
+  SetCommandAction(Command::New, [this] { StartNewSetup(); });
+  SetCommandAction(Command::UserGuide, [this] { ShowUserGuide(); });
+  SetCommandAction(Command::Link, [this] { portSelector_->ChooseInDialog(); });
   SetLinkPortCloser([this] { link_->Unit().ClosePort(); });
 }
 
@@ -79,6 +97,8 @@ void MainWindow::AttachSerialPort(SerialPort& port, ProductData productData) {
   // The link keeps its way of entering the loader; only the line under it changes.
   const EntryMode mode = link_->Unit().Mode();
   link_->Unit().ClosePort();
+  passwordsFile_ = DataFileSource(productData.passwords);
+  loaderPatchFile_ = DataFileSource(productData.loaderPatch);
   link_ = std::make_unique<DeviceLink>(*this, port, std::move(productData));
   link_->Unit().SetEntryMode(mode);
 }
@@ -96,7 +116,7 @@ void MainWindow::BuildMenus() {
     Command command;
   };
   controls_.Add<MenuItem>("mnufile", "File");
-  for (const Entry& entry : {Entry{"mnuload", "Load", Command::Load}, Entry{"mnubackups", "Backups", Command::Backups},
+  for (const Entry& entry : {Entry{"mnunew", "New", Command::New}, Entry{"mnuload", "Load", Command::Load}, Entry{"mnubackups", "Backups", Command::Backups},
                              Entry{"mnusaveas", "Save", Command::Save},
                              Entry{"mnuprinter", "Printer", Command::Printer}, Entry{"mnuexit", "Exit", Command::Exit}}) {
     controls_.Add<MenuItem>(entry.name, entry.caption).OnClick([this, c = entry.command] { RunCommand(c); });
@@ -104,9 +124,13 @@ void MainWindow::BuildMenus() {
   controls_.Add<MenuItem>("mnutools", "Tools");
   for (const Entry& entry : {Entry{"mmuReadSetupData", "Read Setup Data", Command::ReadSetupData},
                              Entry{"mnuWriteSetupData", "Write Setup Data", Command::WriteSetupData},
-                             Entry{"mnulanguage", "Language", Command::Language}}) {
+                             Entry{"mnulanguage", "Language", Command::Language},
+                             Entry{"mnulink", "Link", Command::Link},
+                             Entry{"mnuadvanced", "Advanced", Command::Advanced}}) {
     controls_.Add<MenuItem>(entry.name, entry.caption).OnClick([this, c = entry.command] { RunCommand(c); });
   }
+  controls_.Add<MenuItem>("mnuhelp", "Help");
+  controls_.Add<MenuItem>("mnuguide", "User guide").OnClick([this] { RunCommand(Command::UserGuide); });
   controls_.Add<MenuItem>("mnuabout", "About");
   controls_.Add<MenuItem>("mmuVer", "VER").OnClick([this] { RunCommand(Command::Ver); });
 }
@@ -139,6 +163,13 @@ void MainWindow::BuildCommandButtons() {
     ui_.SetBusy(false);
   });
   controls_.Add<ProgressBar>("ProgressBar1");
+  RefreshSetupButtons();
+}
+
+void MainWindow::RefreshSetupButtons() {
+  const bool holdsSetup = HoldsSetup(image_);
+  controls_.Get<Button>("WRITE_SETUP_DATA").SetEnabled(holdsSetup);
+  controls_.Get<Button>("PRINTER_MAIN").SetEnabled(holdsSetup);
 }
 
 void MainWindow::BuildCells() {
@@ -149,7 +180,10 @@ void MainWindow::BuildCells() {
     field.SetCharFilter([](char c) { return IsHexByteText(std::string_view(&c, 1)); });
     field.OnClick([this, cell] { SETUP_DATA_TXTBOX_Click(cell); });
   }
-  image_.SetObserver([this](int cell) { SETUP_DATA_TXTBOX(cell).ImageChanged(); });
+  image_.SetObserver([this](int cell) {
+    SETUP_DATA_TXTBOX(cell).ImageChanged();
+    if (cell == ImageCellIndex(bytemap::kIdCode)) RefreshSetupButtons();
+  });
 }
 
 CellField& MainWindow::SETUP_DATA_TXTBOX(int cell) const {

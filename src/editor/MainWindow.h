@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <memory>
 #include <string>
 
 #include "core/Clock.h"
@@ -17,6 +16,8 @@
 
 namespace k9r {
 
+class AdvancedMode;
+class ControlSnapshot;
 class DeviceLink;
 class ModePanel;
 class ModePresets;
@@ -26,12 +27,16 @@ class PortSelector;
 class SerialPort;
 class UnitFunctions;
 class StartF1Keys;
+class StatusLine;
 class TimeLists;
 class UnitTransfer;
 class UnsavedWork;
 struct ProductData;
 
-enum class Command { Load, Save, Printer, Exit, ReadSetupData, WriteSetupData, Language, Ver, Backups };
+enum class Command {
+  Load, Save, Printer, Exit, ReadSetupData, WriteSetupData, Language, Ver, Backups,
+  New, Link, Advanced, UserGuide,
+};
 
 // The main window K9R_SETUP_PROGRAM without any toolkit: its controls, the
 // setup image behind the cells, its shared variables and its commands.
@@ -68,6 +73,10 @@ class MainWindow {
   UnitTransfer& Transfer() const { return *unitTransfer_; }
   // Whether the setup changed since it was last read, loaded or saved.
   UnsavedWork& Unsaved() const { return *unsavedWork_; }
+  // Whether the technicians' tabs and buttons are open.
+  AdvancedMode& Advanced() const { return *advancedMode_; }
+  // The port, the link's state, the last action and the setup file.
+  StatusLine& Status() const { return *statusLine_; }
   // The device link. Until a front end attaches a serial port it has none,
   // and every device operation finds no unit.
   DeviceLink& Link() const;
@@ -136,6 +145,8 @@ class MainWindow {
   // Locks every control of the window during a long operation and unlocks
   // it again; what each control's own Enabled state says is kept.
   void DisableFormControls();
+  // WRITE R/C and PRINT wait for a setup: a unit read or a file loaded.
+  void RefreshSetupButtons();
   void EnableFormControls();
   void UnloadAllForms();
 
@@ -151,10 +162,13 @@ class MainWindow {
   void BuildTabs();
   void BuildCells();
   void BuildCommandButtons();
+  // File > New: the setup start-up made, after asking to save changes.
+  void StartNewSetup();
 
   bool AskToContinueOnSmallScreen(const std::string& sizeText);
   void ExitProgram();
   void ShowVersion();
+  void ShowUserGuide();
 
   UserInterface& ui_;
   Clock& clock_;
@@ -173,7 +187,14 @@ class MainWindow {
   std::unique_ptr<PortSelector> portSelector_;
   std::unique_ptr<UnitTransfer> unitTransfer_;
   std::unique_ptr<UnsavedWork> unsavedWork_;
+  std::unique_ptr<AdvancedMode> advancedMode_;
+  std::unique_ptr<StatusLine> statusLine_;
+  // The setup the first start-up made, which File > New goes back to.
+  std::unique_ptr<ControlSnapshot> startupSetup_;
   std::string titleNote_;
+  // Where the product data files were found, for the About box.
+  std::string passwordsFile_;
+  std::string loaderPatchFile_;
   std::map<Command, Handler> commandActions_;
   Handler closeLinkPort_;
   WindowPrinter* printer_ = nullptr;

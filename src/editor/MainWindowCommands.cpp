@@ -6,9 +6,14 @@
 #include <iomanip>
 #include <sstream>
 
+#include "editor/AdvancedMode.h"
+#include "editor/ControlSnapshot.h"
 #include "editor/MainWindow.h"
+#include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
+#include "files/LanguageFile.h"
+#include "files/ShippedFiles.h"
 
 namespace k9r {
 
@@ -37,11 +42,19 @@ void MainWindow::K9R_P1_Toolbar_ButtonClick(const std::string& key) {
       {"mmuReadSetupData", Command::ReadSetupData}, {"mnuload", Command::Load},
       {"mnusaveas", Command::Save},      {"mnuprinter", Command::Printer},
   };
-  for (const auto& [menuName, command] : kOrder) {
-    if (Menu(menuName).Caption() == key) {
-      RunCommand(command);
-      break;
-    }
+  // New, Link and the buttons of advanced mode keep their keys in every
+  // language.
+  static constexpr std::pair<const char*, Command> kFixedKeys[] = {{"New", Command::New}, {"Link", Command::Link}};
+  const auto matches = [&key](const auto& entry) { return key == entry.first; };
+  if (const auto* entry = std::find_if(std::begin(kOrder), std::end(kOrder),
+                                       [this, &key](const auto& e) { return Menu(e.first).Caption() == key; });
+      entry != std::end(kOrder)) {
+    RunCommand(entry->second);
+  } else if (const auto* fixed = std::find_if(std::begin(kFixedKeys), std::end(kFixedKeys), matches);
+             fixed != std::end(kFixedKeys)) {
+    RunCommand(fixed->second);
+  } else {
+    Advanced().OpenTabOfKey(key);
   }
   ui_.SetBusy(false);
 }
@@ -57,14 +70,49 @@ void MainWindow::Timer1_Timer(std::chrono::system_clock::time_point now) {
   Window().SetCaption((Unsaved().Changed() ? "*" : "") + title.str());
 }
 
+void MainWindow::StartNewSetup() {
+  if (!startupSetup_ || !Unsaved().MayReplace()) return;
+  startupSetup_->Restore(controls_, image_);
+  Unsaved().MarkSaved();
+  Status().ShowSetupFile({});
+  Status().ShowAction("New setup: every setting at its default");
+  Timer1_Timer(std::chrono::system_clock::now());
+}
+
+namespace {
+
+std::filesystem::path UserGuideFile() { return RunningProgramShippedFiles().folder / "guide" / "index.html"; }
+
+std::string FoundOrNot(const std::string& path) { return path.empty() ? "not found" : path; }
+
+}  // namespace
+
 void MainWindow::ShowVersion() {
-  // Where this program keeps what it writes, for a technician looking for it.
+  // What this program runs with and where it keeps what it writes, for a
+  // technician looking for either.
   const std::filesystem::path settings = settings_.WriteFolder();
   const UnitBackups& backups = Transfer().Backups();
-  const std::string text = std::string(kVersionText) + "\n\nSettings files: " +
-                           (settings.empty() ? "not kept" : settings.string()) + "\nBackups of the units: " +
-                           (backups.Enabled() ? backups.Folder().string() : "not kept");
+  const auto languageFile = ChooseLanguageFile(state_.LANGUAGE_file_path, settings_.ProgramDir());
+  const std::string language = languageFile ? languageFile->string() : "none (built-in English texts)";
+  const std::filesystem::path guide = UserGuideFile();
+  const std::string text = std::string(kVersionText) + "\n\nLanguage file: " + language +
+                           "\nLoader passwords: " + FoundOrNot(passwordsFile_) +
+                           "\nLoader 1.10 patch: " + FoundOrNot(loaderPatchFile_) +
+                           "\nUser guide: " + FoundOrNot(std::filesystem::exists(guide) ? guide.string() : "") +
+                           "\n\nSettings files: " + (settings.empty() ? "not kept" : settings.string()) +
+                           "\nBackups of the units: " + (backups.Enabled() ? backups.Folder().string() : "not kept");
   ui_.ShowMessage(MessageIcon::None, "K9R_SETUP", text, MessageButtons::Ok);
+}
+
+void MainWindow::ShowUserGuide() {
+  const std::filesystem::path guide = UserGuideFile();
+  if (!std::filesystem::exists(guide)) {
+    ui_.ShowMessage(MessageIcon::Warning, " K9R Message",
+                    "The user guide is not there: " + guide.string() + " is missing. Reinstall the program to get it back.",
+                    MessageButtons::Ok);
+    return;
+  }
+  ui_.ShowDocument("K9R SETUP PROGRAM: User guide", guide.string());
 }
 
 void MainWindow::SETUP_DATA_TXTBOX_Click(int cell) {

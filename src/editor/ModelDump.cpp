@@ -84,18 +84,26 @@ Json DumpControl(const Control& control) {
       break;
     case ControlKind::Toolbar: {
       Json keys = Json::array();
-      for (const auto& button : static_cast<const Toolbar&>(control).Buttons()) keys.push_back(button.key);
+      Json shown = Json::array();
+      for (const auto& button : static_cast<const Toolbar&>(control).Buttons()) {
+        keys.push_back(button.key);
+        shown.push_back(button.visible);
+      }
       out["items"] = keys;
+      out["items_visible"] = shown;
       DumpCommon(control, out, false);
       break;
     }
     case ControlKind::Picture:
       DumpCommon(control, out, false);
       break;
+    case ControlKind::Menu:
+      if (const auto& item = static_cast<const MenuItem&>(control); item.Checkable()) out["checked"] = item.Checked();
+      DumpCommon(control, out, true);
+      break;
     case ControlKind::Frame:
     case ControlKind::Label:
     case ControlKind::Button:
-    case ControlKind::Menu:
     case ControlKind::Form:
       DumpCommon(control, out, true);
       break;

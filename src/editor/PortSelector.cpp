@@ -5,6 +5,7 @@
 #include "device/PortNames.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
+#include "editor/StatusLine.h"
 #include "files/ProgramSettings.h"
 
 namespace k9r {
@@ -53,6 +54,7 @@ void PortSelector::ShowNote() {
   }
   LINK_NOTE().SetCaption(text);
   LINK_NOTE().SetVisible(!text.empty());
+  window_.Status().ShowPort(COM_PORT_SETUP().Text(), text);
 }
 
 void PortSelector::AddPorts(const std::vector<PortInfo>& ports) {
@@ -116,6 +118,17 @@ void PortSelector::SelectWithoutRemembering(int index) {
   rememberChoice_ = false;
   COM_PORT_SETUP().Select(index);
   rememberChoice_ = true;
+}
+
+void PortSelector::ChooseInDialog() {
+  const Choice& list = COM_PORT_SETUP();
+  std::vector<std::string> items;
+  for (const std::string& item : list.Items()) {
+    const auto description = descriptions_.find(DeviceForPortName(item));
+    items.push_back(description == descriptions_.end() ? item : item + "   " + description->second);
+  }
+  const auto chosen = window_.Ui().ChooseItem("Which port is the unit connected to?", " K9R Message", items);
+  if (chosen) COM_PORT_SETUP().Select(*chosen);
 }
 
 void PortSelector::COM_PORT_SETUP_Click() {

@@ -44,6 +44,9 @@ class PortSelector {
   // the Language command has run start-up again, but it is not remembered
   // as the user's port for the next start. Adds a device path the list lacks.
   void ShowPortForThisRun(const std::string& name);
+  // The Link command: the list in a dialog, each port with what the system
+  // says about it; the port chosen there is chosen as in the list.
+  void ChooseInDialog();
 
   // The number of the port the link opens: the list position + 1, or the
   // number of setupCOM.txt when that lies beyond the list.

@@ -64,6 +64,10 @@ MessageAnswer ScriptedUserInterface::ShowMessage(MessageIcon icon, const std::st
   return result;
 }
 
+void ScriptedUserInterface::ShowDocument(const std::string& title, const std::string& file) {
+  records_.push_back({"document", MessageIcon::None, title, file, MessageButtons::Ok, "ok", false});
+}
+
 std::optional<int> ScriptedUserInterface::ChooseItem(const std::string& prompt, const std::string& title,
                                                     const std::vector<std::string>& items) {
   Record record{"choose", MessageIcon::None, title, prompt, MessageButtons::OkCancel, "cancel", false};

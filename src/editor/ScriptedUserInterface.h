@@ -20,7 +20,7 @@ class ScriptedUserInterface : public UserInterface {
 
   // One box or dialog as it was shown, with what it was answered.
   struct Record {
-    std::string kind;  // "message", "input", "open", "save"
+    std::string kind;  // "message", "input", "open", "save", "choose", "document"
     MessageIcon icon = MessageIcon::None;
     std::string title;
     std::string text;
@@ -41,6 +41,8 @@ class ScriptedUserInterface : public UserInterface {
                             MessageButtons buttons) override;
   // Takes a text answer: the item of that text, or of that number (1 for
   // the first).
+  // Recorded as a document shown (the file as its text); nothing to answer.
+  void ShowDocument(const std::string& title, const std::string& file) override;
   std::optional<int> ChooseItem(const std::string& prompt, const std::string& title,
                                 const std::vector<std::string>& items) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,

@@ -8,6 +8,7 @@
 
 #include "editor/ControlText.h"
 #include "editor/MainWindow.h"
+#include "editor/StatusLine.h"
 #include "editor/UnsavedWork.h"
 #include "files/ImageLine.h"
 #include "files/SetupFile.h"
@@ -160,7 +161,11 @@ bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const Uni
 bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {
   BusyPointer busy(window.Ui());
   const bool written = WriteSetupFiles(window, mainFile);
-  if (written) window.Unsaved().MarkSaved();
+  if (written) {
+    window.Unsaved().MarkSaved();
+    window.Status().ShowSetupFile(mainFile);
+    window.Status().ShowAction("Saved " + mainFile.filename().string());
+  }
   Report(window, written ? Outcome::Saved : Outcome::SaveFailed);
   return written;
 }
@@ -228,6 +233,8 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
     return false;
   }
   window.Unsaved().MarkSaved();
+  window.Status().ShowSetupFile(mainFile);
+  window.Status().ShowAction("Loaded " + mainFile.filename().string());
   Report(window, Outcome::Loaded);
   return true;
 }

@@ -2,6 +2,9 @@
 // the sequence goes on; only the two refusals below end the program.
 #include <string>
 
+#include "editor/AdvancedMode.h"
+#include "editor/ControlSnapshot.h"
+#include "editor/LanguageTable.h"
 #include "editor/UnsavedWork.h"
 #include "editor/EditorDefaults.h"
 #include "editor/DeviceLink.h"
@@ -41,6 +44,9 @@ void MainWindow::startup() {
   state_.PROG_DEBUG = 0;
   for (int tab : {4, 3, 2}) SSTab1().SetTabEnabled(tab, false);
   if (!SSTab1().TabEnabled(SSTab1().Index())) SSTab1().Select(0);
+  // Advanced mode, from the command line or chosen before a start-up
+  // again, opens them once more.
+  Advanced().Apply();
 
   state_.USER_MODE = 1;
   state_.new_3_function = 1;
@@ -85,9 +91,15 @@ void MainWindow::startup() {
   for (int cell = 0; cell < SetupImage::kCellCount; ++cell) {
     SETUP_DATA_LABEL(cell).SetCaption(AddressText(SetupImage::kFirstAddress + cell));
   }
-  // The defaults of the first start are nothing to save; a start-up again
-  // for another language keeps the setup and whether it was saved.
-  if (!Unsaved().Tracking()) Unsaved().MarkSaved();
+  // The defaults of the first start are nothing to save, and what File >
+  // New goes back to; a start-up again for another language keeps the
+  // setup and whether it was saved.
+  if (!Unsaved().Tracking()) {
+    Unsaved().MarkSaved();
+    const std::vector<std::string> languageTargets = LanguageTargets();
+    startupSetup_ = std::make_unique<ControlSnapshot>(
+        ControlSnapshot::Take(controls_, image_, {languageTargets.begin(), languageTargets.end()}));
+  }
 }
 
 }  // namespace k9r

@@ -12,10 +12,6 @@ namespace k9r {
 
 namespace {
 
-// The code bytes of the ID digits 0 and 2: every ID the program accepts
-// begins with one of them.
-bool IsKnownFirstIdByte(const std::string& text) { return text == "00" || text == "33"; }
-
 // A cell typed by hand may hold fewer or more than two digits: an empty one
 // counts as 00, one digit gets a leading 0, three are cut to two.
 std::string NormalisedCell(const std::string& text) {
@@ -55,11 +51,11 @@ void UnitTransfer::WRITE_SETUP_DATA_Click() {
   // The question comes once the unit is known, with what the write changes
   // in it; what makes a write impossible is said before that.
   if (ui.Busy()) {
-    writeButton.SetEnabled(true);
+    window_.RefreshSetupButtons();
     window_.EnableFormControls();
     return;
   }
-  if (!IsKnownFirstIdByte(window_.Image().CellText(ImageCellIndex(bytemap::kIdCode)))) {
+  if (!HoldsSetup(window_.Image())) {
     window_.ShowLanguageMessage(10, "SETUP-DATA must be loaded,Please", " K9R Message", MessageIcon::Warning,
                                 MessageButtons::Ok);
     ui.SetBusy(false);
@@ -91,7 +87,7 @@ void UnitTransfer::WRITE_SETUP_DATA_Click() {
   // Answered No, the write leaves nothing behind, not even its progress.
   progress.SetValue(Link().LastResult().outcome == LinkOutcome::Cancelled ? 0 : 100);
   readButton.SetEnabled(true);
-  writeButton.SetEnabled(true);
+  window_.RefreshSetupButtons();
   window_.EnableFormControls();
   ui.SetBusy(false);
   ReportBackup();

@@ -102,6 +102,14 @@ std::string ProgramSettings::ReadSetupFolder() const { return ReadFirstLine(kFol
 
 bool ProgramSettings::WriteSetupFolder(const std::string& folder) const { return WriteSingleLine(kFolderFile, folder); }
 
+std::string ProgramSettings::ReadWindowPlace() const {
+  return ReadFirstLine(kWindowPlaceFile, kDefaultCodePage).value_or("");
+}
+
+bool ProgramSettings::WriteWindowPlace(const std::string& place) const {
+  return WriteSingleLine(kWindowPlaceFile, place);
+}
+
 std::string ProgramSettings::CodePage() const {
   if (!codePageOverride_.empty()) return codePageOverride_;
   // The name is plain ASCII: any code page reads it.

@@ -44,6 +44,7 @@ class ProgramSettings {
   static constexpr const char* kCodePageFile = "setupCODEPAGE.txt";
   static constexpr const char* kLinkFile = "setupLINK.txt";
   static constexpr const char* kFolderFile = "setupFOLDER.txt";
+  static constexpr const char* kWindowPlaceFile = "setupWINDOW.txt";
   static constexpr const char* kClassicLink = "classic";
   static constexpr const char* kSessionLink = "session";
 
@@ -66,6 +67,11 @@ class ProgramSettings {
   // dialogs open; empty when none was.
   std::string ReadSetupFolder() const;
   bool WriteSetupFolder(const std::string& folder) const;
+
+  // Where the window was on the screen when it closed, as the window
+  // writes it (one line); empty when not kept.
+  std::string ReadWindowPlace() const;
+  bool WriteWindowPlace(const std::string& place) const;
 
   // The code page of setup and language files: the command line's choice,
   // else setupCODEPAGE.txt when it names a known one, else Windows-1252.

@@ -19,6 +19,7 @@
 
 #include "app/MainWindowView.h"
 #include "core/Clock.h"
+#include "editor/AdvancedMode.h"
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
 #include "editor/ScriptedUserInterface.h"
@@ -226,19 +227,24 @@ TEST_P(WindowLayoutTest, RowLabelsComeAndGoWithTheirLists) {
 }
 
 TEST_P(WindowLayoutTest, EveryToolbarButtonWithACaptionHasAnIconAndFits) {
-  Settle();
   auto* bar = view_.findChild<QToolBar*>("K9R_P1_Toolbar");
   ASSERT_NE(bar, nullptr);
-  int buttons = 0;
-  for (QToolButton* button : bar->findChildren<QToolButton*>()) {
-    if (!button->isVisible() || !button->defaultAction() || button->defaultAction()->text().isEmpty()) continue;
-    ++buttons;
-    const std::string caption = button->defaultAction()->text().toStdString();
-    EXPECT_FALSE(button->icon().isNull()) << caption;
-    EXPECT_TRUE(bar->rect().contains(button->geometry())) << caption << " lies outside the toolbar";
-    EXPECT_GE(button->width(), button->sizeHint().width()) << caption << " is clipped";
-  }
-  EXPECT_EQ(buttons, 12);
+  const auto shownButtons = [this, bar] {
+    Settle();
+    int buttons = 0;
+    for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+      if (!button->isVisible() || !button->defaultAction() || button->defaultAction()->text().isEmpty()) continue;
+      ++buttons;
+      const std::string caption = button->defaultAction()->text().toStdString();
+      EXPECT_FALSE(button->icon().isNull()) << caption;
+      EXPECT_TRUE(bar->rect().contains(button->geometry())) << caption << " lies outside the toolbar";
+      EXPECT_GE(button->width(), button->sizeHint().width()) << caption << " is clipped";
+    }
+    return buttons;
+  };
+  EXPECT_EQ(shownButtons(), 8) << "the MEM-TABLE and SPEC_FUNC buttons wait for advanced mode";
+  model_.Advanced().SwitchOn();
+  EXPECT_EQ(shownButtons(), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, WindowLayoutTest, ::testing::ValuesIn(EveryLayout()),

@@ -201,8 +201,10 @@ TEST_F(MainWindowTest, VersionBox) {
   window_.Menu("mmuVer").Click();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text,
-            " K9R SETUP PROGRAM V7.10M(01/01/2012)\n\nSettings files: not kept\nBackups of the units: not kept")
-      << "a window without settings folders and backups";
+            " K9R SETUP PROGRAM V7.10M(01/01/2012)\n\nLanguage file: none (built-in English texts)\n"
+            "Loader passwords: not found\nLoader 1.10 patch: not found\nUser guide: not found\n\n"
+            "Settings files: not kept\nBackups of the units: not kept")
+      << "a window without settings folders, data files and backups";
   EXPECT_EQ(Shown()[0].icon, MessageIcon::None);
   EXPECT_EQ(Shown()[0].buttons, MessageButtons::Ok);
 }
@@ -214,10 +216,10 @@ TEST_F(MainWindowTest, VersionBoxSaysWhereSettingsAndBackupsAreKept) {
   window_.Transfer().SetBackupFolder(folder / "backups");
   window_.Menu("mmuVer").Click();
   ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0].text, " K9R SETUP PROGRAM V7.10M(01/01/2012)\n\nSettings files: " +
-                                 (folder / "config").string() + "\nBackups of the units: " +
-                                 (folder / "backups").string())
-      << "an installed program keeps its settings in the user's folder";
+  const std::string& text = Shown()[0].text;
+  EXPECT_TRUE(text.ends_with("\n\nSettings files: " + (folder / "config").string() + "\nBackups of the units: " +
+                             (folder / "backups").string()))
+      << "an installed program keeps its settings in the user's folder:\n" << text;
 }
 
 TEST_F(MainWindowTest, ClockTitleShowsDateAndTime) {
