@@ -74,5 +74,28 @@ TEST_F(EndToEndTest, AWriteIsReadBackByK9rInALaterRunOfTheUnit) {
   EXPECT_NE(output.find("10F0  8F 8E 8D 8C 8B 8A 89 88 87 86 85 84 83 82 81 80"), std::string::npos) << output;
 }
 
+// The unit unplugged in the middle of a write: the terminal goes away
+// under the real port, and the write ends at once with one message that
+// says the port vanished, at which step and on which port.
+TEST_F(EndToEndTest, AUnitUnpluggedDuringTheWriteIsOneMessageNamingTheStep) {
+  UnitSimProcess unit(memoryFile, {"--fault", "vanish-at=write"});
+  ScriptedUserInterface ui;
+  SteadyClock clock;
+  StandaloneLinkHost host(ui, clock);
+  TermiosSerialPort port;
+  UnitLink link(host, port, DemoProductData());
+  WriteRequest request;
+  request.image = Bytes(128, 0x5A);
+  request.modelType = " K9R";
+  const LinkResult written = link.Write(unit.Terminal(), request);
+  EXPECT_EQ(written.outcome, LinkOutcome::Failed);
+  EXPECT_EQ(written.failure.rfind("the port vanished during the write of the settings block 1080-10FF", 0), 0u)
+      << written.failure;
+  EXPECT_NE(written.failure.find(unit.Terminal()), std::string::npos) << written.failure;
+  EXPECT_TRUE(written.leftErased);
+  ASSERT_EQ(ui.Records().size(), 1u);
+  EXPECT_NE(ui.Records()[0].text.find(written.failure), std::string::npos) << ui.Records()[0].text;
+}
+
 }  // namespace
 }  // namespace k9r
