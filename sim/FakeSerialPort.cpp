@@ -11,7 +11,7 @@ FakeSerialPort::FakeSerialPort(VirtualClock& clock, LoaderEngine& engine, std::s
 }
 
 bool FakeSerialPort::Open(const std::string& device, const LineSettings& /*settings*/) {
-  if (device != device_) {
+  if (device != device_ || engine_.Vanished()) {
     lastError_ = {2, "cannot open " + device + ": No such file or directory"};
     return false;
   }
@@ -63,6 +63,10 @@ Bytes FakeSerialPort::Read(std::size_t maxBytes) {
 bool FakeSerialPort::Write(const Bytes& bytes) {
   if (!open_) {
     lastError_ = {9, "the port is not open: Bad file descriptor"};
+    return false;
+  }
+  if (engine_.Vanished()) {
+    lastError_ = {5, "cannot write to the port: Input/output error"};
     return false;
   }
   for (std::uint8_t value : bytes) toUnit_.push_back({toUnitLine_.Carry(NowUs()), value});

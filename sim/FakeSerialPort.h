@@ -44,6 +44,8 @@ class FakeSerialPort : public SerialPort {
   void WaitForInput(int) override {}
   bool Write(const Bytes& bytes) override;
   PortError LastError() const override { return lastError_; }
+  // The unit behind the port was unplugged (a vanish fault of the engine).
+  bool Vanished() const override { return engine_.Vanished(); }
 
   void SetInUse(bool inUse) { inUse_ = inUse; }
   void SetReplyFilter(ReplyFilter filter) { replyFilter_ = std::move(filter); }

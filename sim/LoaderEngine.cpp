@@ -93,7 +93,7 @@ bool LoaderEngine::TakeFlashChanged() {
 }
 
 Bytes LoaderEngine::Receive(std::uint8_t byte) {
-  if (options_.fault == Fault::NoAnswer || hung_) return {};
+  if (options_.fault == Fault::NoAnswer || hung_ || vanished_) return {};
   switch (state_) {
     case State::RunningUserCode:
       return {};
@@ -124,6 +124,10 @@ Bytes LoaderEngine::HandleFrame(const Bytes& frame) {
     received.address = frame[4] | frame[5] << 8;
     received.length = frame[6] | frame[7] << 8;
     received.data.assign(frame.begin() + 8, frame.end() - 2);
+  }
+  if (VanishesAt(received)) {
+    vanished_ = true;
+    return {};
   }
   Bytes reply;
   if (frame[2] != frame[3] || frame.size() < 10 || !ChecksumIsRight(frame)) {
@@ -178,6 +182,7 @@ Bytes LoaderEngine::WriteBlock(const ReceivedFrame& frame) {
     writeGlitched_ = true;
     length /= 2;
   }
+  settingsWritten_ = settingsWritten_ || frame.address == kSettingsAddress;
   for (std::size_t i = 0; i < length; ++i) {
     const int address = (frame.address + static_cast<int>(i)) & 0xFFFF;
     const std::uint8_t value = frame.data[i];
@@ -193,6 +198,17 @@ Bytes LoaderEngine::WriteBlock(const ReceivedFrame& frame) {
   return {glitch ? kNak : kAck};
 }
 
+bool LoaderEngine::VanishesAt(const ReceivedFrame& frame) const {
+  const bool settings = frame.address == kSettingsAddress;
+  switch (options_.fault) {
+    case Fault::VanishAtPassword: return frame.command == 0x10;
+    case Fault::VanishAtErase: return frame.command == 0x16 || frame.command == 0x18;
+    case Fault::VanishAtWrite: return frame.command == 0x12 && settings;
+    case Fault::VanishAtVerify: return frame.command == 0x14 && settings && settingsWritten_;
+    default: return false;
+  }
+}
+
 bool LoaderEngine::RefusesOddFlashAccess(const ReceivedFrame& frame) const {
   if (!options_.wordAccess || memory_.LoaderVersion() < 0x0130) return false;
   const bool odd = ((frame.address | frame.length) & 1) != 0;
@@ -205,6 +221,11 @@ Bytes LoaderEngine::ReadBlock(const ReceivedFrame& frame) const {
   const int wrong = kWrongByteAddress - frame.address;
   if (options_.fault == Fault::WrongReadBack && wrong >= 0 && wrong < length) data[static_cast<std::size_t>(wrong)] ^= 0x01;
   Bytes reply = DataFrame(data);
+  // Line noise flips a bit after the loader made the checksum.
+  const int damaged = std::max(frame.address, kSerialAddress);
+  if (options_.fault == Fault::DamagedInfo && damaged < frame.address + length && damaged <= kModelAddress) {
+    reply[4 + static_cast<std::size_t>(damaged - frame.address)] ^= 0x10;
+  }
   if (options_.fault == Fault::ShortReply) reply.resize(4 + static_cast<std::size_t>(length) / 2);
   return reply;
 }

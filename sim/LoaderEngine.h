@@ -18,6 +18,13 @@ enum class Fault {
   ShortReply,       // read replies stop half-way
   Stall,            // the unit hangs half-way through its first data reply and answers nothing more
   GlitchedWrite,    // the first write into the settings block stops half-way with a NAK; later ones work
+  DamagedInfo,      // a bit of the serial number, date and model area FFD0-FFDD flips on the line
+  // The unit is unplugged as the frame of this step arrives: the frame has
+  // no effect, and the line is gone for good.
+  VanishAtPassword,
+  VanishAtErase,
+  VanishAtWrite,    // the write of the settings block
+  VanishAtVerify,   // the read of the settings block after it was written
 };
 
 struct LoaderOptions {
@@ -59,6 +66,8 @@ class LoaderEngine {
   // True once after every change of flash memory (the pty tool saves then).
   bool TakeFlashChanged();
   bool Unlocked() const { return unlocked_; }
+  // The unit was unplugged (a vanish fault): it answers nothing more.
+  bool Vanished() const { return vanished_; }
 
  private:
   enum class State { WaitSync, WaitFrame, RunningUserCode };
@@ -74,6 +83,7 @@ class LoaderEngine {
   bool PatchNeeded() const { return memory_.LoaderVersion() <= 0x0110; }
   bool KnowsVersionAndEraseCheck() const { return memory_.LoaderVersion() >= 0x0150; }
   bool RefusesOddFlashAccess(const ReceivedFrame& frame) const;
+  bool VanishesAt(const ReceivedFrame& frame) const;
 
   UnitMemory memory_;
   LoaderOptions options_;
@@ -86,6 +96,8 @@ class LoaderEngine {
   bool patchRunning_ = false;
   bool flashChanged_ = false;
   bool hung_ = false;
+  bool settingsWritten_ = false;
+  bool vanished_ = false;
 };
 
 }  // namespace k9r::sim

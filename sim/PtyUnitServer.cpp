@@ -136,6 +136,13 @@ void PtyUnitServer::Serve(LoaderEngine& engine, bool pace, const ReplyTiming& ti
     const std::uint64_t nowUs = NowUs();
     line.Deliver(nowUs);
     if (engine.TakeFlashChanged() && afterFlashChange) afterFlashChange();
+    if (engine.Vanished()) {
+      // Unplugged: the terminal goes away under the host.
+      if (trace) *trace << "the unit vanished: terminal closed\n" << std::flush;
+      ::close(master_);
+      master_ = -1;
+      return;
+    }
     line.Send(master_, nowUs);
 
     const std::uint64_t wakeUs = line.NextDueUs(nowUs);

@@ -30,7 +30,8 @@ class PtyUnitServer {
   // ways: the unit takes each byte only once it would have arrived, and its
   // replies leave no faster than the line allows. timing delays and breaks
   // up the replies (on real time, with or without pace). afterFlashChange
-  // runs whenever the unit's flash memory changed.
+  // runs whenever the unit's flash memory changed. A unit that vanishes
+  // closes the terminal and ends the serving.
   void Serve(LoaderEngine& engine, bool pace, const ReplyTiming& timing, std::ostream* trace,
              const std::function<void()>& afterFlashChange, const std::atomic<bool>& stop);
 

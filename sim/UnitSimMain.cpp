@@ -45,7 +45,13 @@ prints the terminal's path on the first line of its output.
   --fault NAME        no-answer, refuse-passwords, refuse-erase,
                       wrong-readback (10A5 reads back wrong), short-reply,
                       stall (hangs half-way through its first data reply and
-                      answers nothing more until restarted)
+                      answers nothing more until restarted), glitched-write
+                      (the first write of the settings block stops half-way),
+                      damaged-info (a bit of the serial number, date and
+                      model area FFD0-FFDD flips on the line), vanish-at=STEP
+                      (the unit is unplugged as the frame of STEP arrives and
+                      the terminal closes; STEP is password, erase, write or
+                      verify)
   --latency MS        hold every reply back MS milliseconds (default 0)
   --jitter MS         let every reply wait a further random 0..MS
                       milliseconds and come in 1 to 4 pieces, each later
@@ -81,6 +87,11 @@ const std::map<std::string, Fault> kFaults = {
     {"short-reply", Fault::ShortReply},
     {"stall", Fault::Stall},
     {"glitched-write", Fault::GlitchedWrite},
+    {"damaged-info", Fault::DamagedInfo},
+    {"vanish-at=password", Fault::VanishAtPassword},
+    {"vanish-at=erase", Fault::VanishAtErase},
+    {"vanish-at=write", Fault::VanishAtWrite},
+    {"vanish-at=verify", Fault::VanishAtVerify},
 };
 
 // Longer than any host waits for a reply.

@@ -161,7 +161,8 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
   if (arguments.write) {
     PrintMessages(out, runner.Ui());
   } else {
-    PrintUnitReport(out, window, runner.Ui(), window.Transfer().LastReadDecoded(), arguments.json);
+    PrintUnitReport(out, window, runner.Ui(), window.Transfer().LastReadDecoded(), arguments.json,
+                    window.Link().LastResult().image);
   }
   return succeeded ? 0 : 1;
 }

@@ -55,6 +55,7 @@ class LoggingSerialPort : public SerialPort {
   void WaitForInput(int timeoutMs) override { port_.WaitForInput(timeoutMs); }
   bool Write(const Bytes& bytes) override;
   PortError LastError() const override { return port_.LastError(); }
+  bool Vanished() const override { return port_.Vanished(); }
 
   void Note(std::string text);
 

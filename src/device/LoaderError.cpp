@@ -14,6 +14,8 @@ std::string LoaderError::Describe() const {
       return "the reply to the " + step + " was damaged (" + detail + ")";
     case LoaderFailure::ShortReply:
       return "the reply to the " + step + " was cut short (" + detail + ")";
+    case LoaderFailure::PortVanished:
+      return "the port vanished during the " + step + " (the unit or its adapter was unplugged)";
     case LoaderFailure::PortError:
       return step.empty() ? detail : detail + " (at the " + step + ")";
   }

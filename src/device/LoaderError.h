@@ -15,6 +15,7 @@ enum class LoaderFailure {
   BadChecksum,  // a data frame arrived whole, but its checksum is wrong
   ShortReply,   // a data frame began and then stopped, or its header is not the one asked for
   PortError,    // the port itself failed (cannot be opened, cannot be written)
+  PortVanished, // the device went away under the open port: the unit or its adapter was unplugged
 };
 
 struct LoaderError {

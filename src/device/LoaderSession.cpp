@@ -167,14 +167,14 @@ LoaderStatus LoaderSession::SendAfterSync(const Bytes& frame, const std::string&
 
 LoaderStatus LoaderSession::AwaitAcknowledge(const std::string& step, int waitMs) {
   const Bytes reply = Collect(1, waitMs);
-  if (reply.empty()) return LoaderError{LoaderFailure::NoAnswer, step, 0, {}};
+  if (reply.empty()) return Silence(step);
   if (reply[0] != kBslAck) return LoaderError{LoaderFailure::Refused, step, reply[0], {}};
   return std::monostate{};
 }
 
 LoaderResult<Bytes> LoaderSession::AwaitDataFrame(int length, const std::string& step, int waitMs) {
   Bytes frame = Collect(1, waitMs);
-  if (frame.empty()) return LoaderError{LoaderFailure::NoAnswer, step, 0, {}};
+  if (frame.empty()) return Silence(step);
   if (frame[0] != kBslSync) return LoaderError{LoaderFailure::Refused, step, frame[0], {}};
   const auto wanted = static_cast<std::size_t>(length) + 6;
   const Bytes rest = Collect(wanted - 1, deadlines_.gapMs);
@@ -184,6 +184,7 @@ LoaderResult<Bytes> LoaderSession::AwaitDataFrame(int length, const std::string&
                        "its header announces " + std::to_string(frame[2]) + " bytes, not " + std::to_string(length)};
   }
   if (frame.size() < wanted) {
+    if (port_.Vanished()) return Silence(step);
     return LoaderError{LoaderFailure::ShortReply, step, 0,
                        std::to_string(frame.size()) + " of " + std::to_string(wanted) + " bytes"};
   }
@@ -210,7 +211,7 @@ Bytes LoaderSession::Collect(std::size_t count, int firstMs) {
       limit = static_cast<std::uint32_t>(deadlines_.gapMs);
       continue;
     }
-    if (waited > limit) break;
+    if (waited > limit || port_.Vanished()) break;
     port_.WaitForInput(kPollSliceMs);
     clock_.Pump();
   }
@@ -230,7 +231,12 @@ int LoaderSession::WireTimeMs(std::size_t byteCount) const {
 }
 
 LoaderError LoaderSession::PortFailure(const std::string& step) {
+  if (port_.Vanished()) return LoaderError{LoaderFailure::PortVanished, step, 0, port_.LastError().description};
   return LoaderError{LoaderFailure::PortError, step, 0, port_.LastError().description};
+}
+
+LoaderError LoaderSession::Silence(const std::string& step) const {
+  return LoaderError{port_.Vanished() ? LoaderFailure::PortVanished : LoaderFailure::NoAnswer, step, 0, {}};
 }
 
 }  // namespace k9r

@@ -73,6 +73,8 @@ class LoaderSession {
   void DrainStaleInput();
   int WireTimeMs(std::size_t byteCount) const;
   LoaderError PortFailure(const std::string& step);
+  // No reply, or the rest of one, came: the unit is silent, or gone with its port.
+  LoaderError Silence(const std::string& step) const;
 
   LoggingSerialPort& port_;
   Clock& clock_;

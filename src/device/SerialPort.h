@@ -49,6 +49,9 @@ class SerialPort {
   virtual void WaitForInput(int timeoutMs) = 0;
   virtual bool Write(const Bytes& bytes) = 0;
   virtual PortError LastError() const = 0;
+  // True once the device went away while open (a USB adapter or the unit
+  // unplugged): nothing more will come, and writing fails.
+  virtual bool Vanished() const { return false; }
 };
 
 }  // namespace k9r

@@ -48,8 +48,18 @@ void ApplyLineSettings(termios& tio, const LineSettings& settings) {
 
 TermiosSerialPort::~TermiosSerialPort() { Close(); }
 
+void TermiosSerialPort::CheckPresence(int error) {
+  if (error == EIO || error == ENXIO || error == ENODEV) {
+    vanished_ = true;
+    return;
+  }
+  pollfd waiter{fd_, POLLIN, 0};
+  if (::poll(&waiter, 1, 0) > 0 && (waiter.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) vanished_ = true;
+}
+
 bool TermiosSerialPort::Fail(const std::string& what) {
   const int code = errno;
+  CheckPresence(code);
   lastError_ = {code, what + ": " + std::strerror(code)};
   return false;
 }
@@ -71,6 +81,7 @@ bool TermiosSerialPort::Open(const std::string& device, const LineSettings& sett
     ::tcsetattr(fd, TCSANOW, &tio);
   }
   fd_ = fd;
+  vanished_ = false;
   return true;
 }
 
@@ -114,6 +125,7 @@ Bytes TermiosSerialPort::Read(std::size_t maxBytes) {
   Bytes bytes(maxBytes);
   if (fd_ < 0 || maxBytes == 0) return {};
   const ssize_t got = ::read(fd_, bytes.data(), maxBytes);
+  if (got <= 0) CheckPresence(got < 0 ? errno : 0);
   bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   return bytes;
 }

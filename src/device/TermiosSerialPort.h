@@ -26,14 +26,19 @@ class TermiosSerialPort : public SerialPort {
   void WaitForInput(int timeoutMs) override;
   bool Write(const Bytes& bytes) override;
   PortError LastError() const override { return lastError_; }
+  bool Vanished() const override { return vanished_; }
 
  private:
   bool SetModemLine(int line, bool on);
   bool Fail(const std::string& what);
   bool FailToOpen(const std::string& device);
+  // Notes a device that went away: an error only a removed device gives,
+  // or a hang-up on a line that ignores the modem lines.
+  void CheckPresence(int error);
 
   int fd_ = -1;
   PortError lastError_;
+  bool vanished_ = false;
 };
 
 }  // namespace k9r

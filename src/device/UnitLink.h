@@ -81,8 +81,11 @@ class UnitLink {
   bool WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& image, bool repairRun);
   bool VerifySettingsBlock(UnitLinkOperation& operation, const Bytes& image);
   void ShowStoreFailure(const UnitLinkOperation& operation, StoreStep failed, const std::string& backup);
+  // Closes the session and shows the read error with the failed step, its
+  // cause and the port.
   void ShowReadError(UnitLinkOperation& operation);
-  void Message(int textNumber, const std::string& text, const std::string& title, MessageIcon icon);
+  void Message(int textNumber, const std::string& text, const std::string& title, MessageIcon icon,
+               const std::string& detail = {});
   void ReportProductDataProblem(std::string& problem);
 
   LinkHost& host_;

@@ -81,7 +81,8 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
   const Bytes image = request.repairRun ? DefaultImageFor(unit) : request.image;
   if (!EraseSettingsBlock(operation, *version, request.repairRun)) {
     operation.session.Close();
-    Message(19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error);
+    Message(19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error,
+            operation.result.failure);
     host_.SetProgress(100);
     return operation.result;
   }
@@ -186,7 +187,10 @@ std::optional<UnitLink::StoreStep> UnitLink::StoreSettingsBlock(UnitLinkOperatio
     if (!VerifySettingsBlock(operation, image)) return StoreStep::Verify;
     return std::nullopt;
   };
-  if (!failedStep()) return std::nullopt;
+  const std::optional<StoreStep> firstFailure = failedStep();
+  if (!firstFailure) return std::nullopt;
+  // A unit that is gone takes no second try.
+  if (port_.Vanished()) return firstFailure;
   // The block is erased or half written now: one more try from memory,
   // while the session is open, before the unit is left so.
   operation.Status("retrying the erase and the write once");
@@ -198,8 +202,8 @@ std::optional<UnitLink::StoreStep> UnitLink::StoreSettingsBlock(UnitLinkOperatio
 
 void UnitLink::ShowStoreFailure(const UnitLinkOperation& operation, StoreStep failed, const std::string& backup) {
   std::string detail = "The unit on " + operation.result.device +
-                       " holds no valid settings now: its settings block was erased, and the write failed twice (" +
-                       operation.result.failure + ").";
+                       " holds no valid settings now: its settings block was erased, and the write failed" +
+                       (port_.Vanished() ? "" : " twice") + " (" + operation.result.failure + ").";
   detail += backup.empty() ? " The settings the unit held were not kept."
                            : " The settings the unit held are kept in\n" + backup + "\n";
   detail += " Your setup is unchanged. Check the cable and the unit's power, then write again";

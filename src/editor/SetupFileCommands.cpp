@@ -3,6 +3,9 @@
 // its message; nothing is reported as done that was not.
 #include "editor/SetupFileCommands.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,7 +35,8 @@ FileDialogRequest SetupFileDialog(MainWindow& window) {
 
 enum class Outcome { Saved, SaveFailed, CompanionMissing, Loaded, LoadFailed };
 
-void Report(MainWindow& window, Outcome outcome) {
+// detail: a note under the message, such as which companion file a load took.
+void Report(MainWindow& window, Outcome outcome, const std::string& detail = {}) {
   struct Message {
     int textNumber;
     const char* english;
@@ -49,7 +53,8 @@ void Report(MainWindow& window, Outcome outcome) {
   const bool failed = outcome == Outcome::SaveFailed || outcome == Outcome::CompanionMissing ||
                       outcome == Outcome::LoadFailed;
   window.Ui().SetBusy(false);
-  window.ShowLanguageMessage(message.textNumber, message.english, kMessageTitle, message.icon, MessageButtons::Ok);
+  window.ShowLanguageMessage(message.textNumber, message.english, kMessageTitle, message.icon, MessageButtons::Ok,
+                             detail);
   if (failed) window.EnableFormControls();
 }
 
@@ -88,13 +93,52 @@ ImageFileCells UpperHalfCells(MainWindow& window) {
   return cells;
 }
 
-// The recorded path if that file is there, else the file of the same
-// suffix beside the main file; empty when neither exists.
-fs::path FindCompanion(const MainFileTable& table, const fs::path& mainFile, Companion companion) {
-  const fs::path recorded = table[static_cast<std::size_t>(CompanionLine(companion))];
-  if (IsFileExit(recorded)) return recorded;
+// The file name of a recorded path, written with \ by the older tool or
+// with / by this program.
+std::string RecordedFileName(const std::string& recorded) {
+  const std::size_t separator = recorded.find_last_of("/\\");
+  return separator == std::string::npos ? recorded : recorded.substr(separator + 1);
+}
+
+bool SameContent(const fs::path& a, const fs::path& b) {
+  std::ifstream first(a, std::ios::binary);
+  std::ifstream second(b, std::ios::binary);
+  return std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+}
+
+struct FoundCompanion {
+  fs::path path;      // empty when no file was found
+  std::string note;   // which file was taken when two differing ones were there
+};
+
+// A companion is looked for, in this order: under its recorded name beside
+// the main file (a setup folder that was copied or moved keeps its own
+// files together), at its recorded path, and under the main file's name
+// beside it.
+FoundCompanion FindCompanion(const MainFileTable& table, const fs::path& mainFile, Companion companion) {
+  const std::string& recordedText = table[static_cast<std::size_t>(CompanionLine(companion))];
+  const fs::path recorded = recordedText;
+  const std::string recordedName = RecordedFileName(recordedText);
+  if (!recordedName.empty()) {
+    const fs::path besideMain = mainFile.parent_path() / recordedName;
+    if (IsFileExit(besideMain)) {
+      std::error_code error;
+      const bool other = IsFileExit(recorded) && !fs::equivalent(recorded, besideMain, error) &&
+                         !SameContent(recorded, besideMain);
+      return {besideMain, other ? "Loaded " + besideMain.string() + " beside the setup, not " + recorded.string() +
+                                      ", which the setup names and which differs."
+                                : ""};
+    }
+  }
+  if (IsFileExit(recorded)) return {recorded, ""};
   const fs::path beside = CompanionPathBeside(mainFile, companion);
-  return IsFileExit(beside) ? beside : fs::path();
+  return {IsFileExit(beside) ? beside : fs::path(), ""};
+}
+
+void AddNote(std::string& notes, const std::string& note) {
+  if (note.empty()) return;
+  notes += (notes.empty() ? "" : "\n") + note;
 }
 
 // The fields and cells a load fills, kept so that a setup the decoder
@@ -187,14 +231,16 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
 
   constexpr Companion kRemarks[] = {Companion::DistributorRemark, Companion::UserRemark};
   for (Companion remark : kRemarks) SetControlText(controls, RemarkField(remark), "");
+  std::string notes;
   for (Companion remark : kRemarks) {
-    const fs::path found = FindCompanion(table, mainFile, remark);
-    if (found.empty()) {
+    const FoundCompanion found = FindCompanion(table, mainFile, remark);
+    if (found.path.empty()) {
       Report(window, Outcome::CompanionMissing);
       return false;
     }
-    table[static_cast<std::size_t>(CompanionLine(remark))] = found.string();
-    const auto lines = ReadTextLines(found, codePage).value_or(std::vector<std::string>{});
+    AddNote(notes, found.note);
+    table[static_cast<std::size_t>(CompanionLine(remark))] = found.path.string();
+    const auto lines = ReadTextLines(found.path, codePage).value_or(std::vector<std::string>{});
     SetControlText(controls, RemarkField(remark), RemarkFromLines(lines));
   }
 
@@ -204,11 +250,13 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
   // A file that never held unit information repeats one line there.
   if (table[20] == table[21] && table[19] == table[21]) SetControlText(controls, "RC_MODETYPES", "");
 
-  const fs::path imageFile = FindCompanion(table, mainFile, Companion::Image);
-  if (imageFile.empty()) {
+  const FoundCompanion image = FindCompanion(table, mainFile, Companion::Image);
+  if (image.path.empty()) {
     Report(window, Outcome::CompanionMissing);
     return false;
   }
+  AddNote(notes, image.note);
+  const fs::path& imageFile = image.path;
   std::string lastLine;
   for (const std::string& line : ReadTextLines(imageFile, codePage).value_or(std::vector<std::string>{})) {
     if (!line.empty()) lastLine = line;
@@ -235,7 +283,7 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
   window.Unsaved().MarkSaved();
   window.Status().ShowSetupFile(mainFile);
   window.Status().ShowAction("Loaded " + mainFile.filename().string());
-  Report(window, Outcome::Loaded);
+  Report(window, Outcome::Loaded, notes);
   return true;
 }
 

@@ -93,7 +93,8 @@ bool UnitTransfer::ReadUnit(std::optional<Model>& modelFlag, const EditorState& 
   window_.ProgressBar1().SetValue(state.FIX430F149AACLEANERROR == 1 ? 95 : 50);
 
   if (read.outcome == LinkOutcome::PasswordRefused) {
-    window_.ShowLanguageMessage(15, "READ_DATA ERROR!!??", "K-9R Message", MessageIcon::Error, MessageButtons::Ok);
+    window_.ShowLanguageMessage(15, "READ_DATA ERROR!!??", "K-9R Message", MessageIcon::Error, MessageButtons::Ok,
+                                read.failure);
     window_.ProgressBar1().SetValue(100);
   }
   if (!read.Succeeded()) {
@@ -182,11 +183,21 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(const EditorState& befor
   if (choice == RepairChoice::Backup) {
     repair.image = kept->bytes;
     repair.imageFault.clear();
+    // A failed write names the backup it was writing back.
+    repair.beforeErase = [&kept](const UnitInformation&, const Bytes&) {
+      return WriteGoAhead{true, kept->mainFile.string(), {}};
+    };
   } else {
     repair.repairRun = true;
   }
-  Link().Write(window_.Ports().LinkDevice(), repair);
+  const LinkResult written = Link().Write(window_.Ports().LinkDevice(), repair);
   window_.ProgressBar1().SetValue(70);
+  if (!written.Succeeded()) {
+    // The link has said why; a read now would only say it again.
+    state.FIX430F149AACLEANERROR = 0;
+    window_.ProgressBar1().SetValue(100);
+    return AbandonRepair(before);
+  }
 
   repairRunning_ = true;
   const RunEnd nested = RunDecode();
@@ -196,10 +207,7 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(const EditorState& befor
   if (nested != RunEnd::Decoded) {
     // The nested run has said why; the unit's state is unknown, so the
     // editor goes back to what it showed before this read.
-    RestoreEditorState(before);
-    window_.EnableFormControls();
-    window_.Ui().SetBusy(false);
-    return Identified::Refused;
+    return AbandonRepair(before);
   }
   if (choice == RepairChoice::Backup) {
     window_.Ui().ShowMessage(MessageIcon::Information, " K9R Message",
@@ -211,6 +219,13 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(const EditorState& befor
   }
   window_.ProgressBar1().SetValue(100);
   return Identified::Repaired;
+}
+
+UnitTransfer::Identified UnitTransfer::AbandonRepair(const EditorState& before) {
+  RestoreEditorState(before);
+  window_.EnableFormControls();
+  window_.Ui().SetBusy(false);
+  return Identified::Refused;
 }
 
 UnitTransfer::RepairChoice UnitTransfer::AskHowToRepair(const std::string& serialNumber,
@@ -245,9 +260,9 @@ void UnitTransfer::ReportBackup() {
   const LinkResult& write = Link().LastResult();
   const auto serialNumber = write.unit ? SerialNumberOfCodeBytes(write.unit->SerialCodeText()) : std::nullopt;
   if (!serialNumber) return;  // the unit was not reached
-  // A cancelled write changed nothing, and a unit left erased was told of
-  // with the backup's name.
-  if (write.outcome == LinkOutcome::Cancelled || write.leftErased) return;
+  // A write that failed has said why in its one message, which names the
+  // backup when the unit was left erased; a cancelled one changed nothing.
+  if (!write.Succeeded()) return;
   if (!lastWriteBackup_.empty()) {
     window_.Ui().ShowMessage(MessageIcon::Information, " K9R Message",
                              "The settings unit " + *serialNumber + " held before this write are kept in\n" +

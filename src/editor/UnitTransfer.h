@@ -66,6 +66,9 @@ class UnitTransfer {
   // gets the model's default settings, as the user chooses; without a
   // backup it gets the defaults.
   Identified RepairErasedUnit(const EditorState& before);
+  // A repair that ended without a unit to show, having said why: the
+  // editor goes back to what it showed before the read.
+  Identified AbandonRepair(const EditorState& before);
   enum class RepairChoice { Backup, Defaults, Leave };
   RepairChoice AskHowToRepair(const std::string& serialNumber, const std::filesystem::path& backup);
   void KeepBackup();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,42 @@ TEST_F(UnitCommandTest, ReadDemoJsonPrintsTheDecodedUnit) {
   EXPECT_EQ(dump["controls"]["COM_PORT_SETUP"]["text"], "DEMO UNIT");
   EXPECT_EQ(dump["cells"]["1080"], "33");
   EXPECT_EQ(dump["ended"], false);
+}
+
+// k9r read prints the bytes as the unit holds them, and lists apart each
+// cell the window's decoding writes otherwise; the json keeps the window's
+// cells under "cells" and adds the unit's bytes.
+TEST_F(UnitCommandTest, ReadPrintsTheUnitsBytesAndWhatTheDecodingChanges) {
+  const RunResult json = RunK9r("read --demo --json", "");
+  ASSERT_EQ(json.status, 0) << json.err;
+  const auto dump = nlohmann::json::parse(json.out);
+  ASSERT_TRUE(dump.contains("unitBytes")) << json.out.substr(0, 200);
+  std::string unitBytes;
+  int differing = 0;
+  for (int address = 0x1080; address <= 0x10FF; ++address) {
+    char name[5];
+    std::snprintf(name, sizeof name, "%04X", address);
+    const std::string unit = dump["unitBytes"][name];
+    unitBytes += (address % 16 == 0 ? std::string(name) + ":" : std::string()) + " " + unit +
+                 (address % 16 == 15 ? "\n" : "");
+    differing += unit != dump["cells"][name];
+  }
+  ASSERT_GT(differing, 0) << "the demo unit holds bytes the window writes otherwise";
+  ASSERT_EQ(dump["decodingChanges"].size(), static_cast<std::size_t>(differing));
+
+  const RunResult text = RunK9r("read --demo", "");
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(ImageLines(text.out), unitBytes);
+  EXPECT_NE(text.out.find("the window's decoding changes " + std::to_string(differing) + " bytes"), std::string::npos)
+      << text.out;
+  for (const auto& change : dump["decodingChanges"]) {
+    const std::string address = change["address"];
+    EXPECT_EQ(change["unit"], dump["unitBytes"][address]);
+    EXPECT_EQ(change["window"], dump["cells"][address]);
+    const std::string line = "  " + address + ": " + change["unit"].get<std::string>() + " -> " +
+                             change["window"].get<std::string>() + "\n";
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+  }
 }
 
 TEST_F(UnitCommandTest, AWriteIsReadBackInALaterRun) {

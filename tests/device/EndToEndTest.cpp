@@ -17,6 +17,15 @@
 namespace k9r {
 namespace {
 
+// The link on the real termios port, with a user who only reads messages.
+struct RealPortLink {
+  ScriptedUserInterface ui;
+  SteadyClock clock;
+  StandaloneLinkHost host{ui, clock};
+  TermiosSerialPort port;
+  UnitLink link{host, port, DemoProductData()};
+};
+
 class EndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,12 +39,8 @@ class EndToEndTest : public ::testing::Test {
 TEST_F(EndToEndTest, ReadsTheSimulatedUnitThroughTheRealPort) {
   UnitSimProcess unit(memoryFile);
   ASSERT_FALSE(unit.Terminal().empty());
-  ScriptedUserInterface ui;
-  SteadyClock clock;
-  StandaloneLinkHost host(ui, clock);
-  TermiosSerialPort port;
-  UnitLink link(host, port, DemoProductData());
-  const LinkResult read = link.Read(unit.Terminal());
+  RealPortLink real;
+  const LinkResult read = real.link.Read(unit.Terminal());
   ASSERT_TRUE(read.Succeeded()) << read.failure;
   EXPECT_EQ(read.unit->ModelText(), "C5");
   EXPECT_EQ(read.unit->SerialCodeText(), "33 55 00 00 00 0F 33 3C");
@@ -50,15 +55,11 @@ TEST_F(EndToEndTest, AWriteIsReadBackByK9rInALaterRunOfTheUnit) {
   for (int i = 0; i < 128; ++i) image.push_back(static_cast<std::uint8_t>(255 - i));
   {
     UnitSimProcess unit(memoryFile);
-    ScriptedUserInterface ui;
-    SteadyClock clock;
-    StandaloneLinkHost host(ui, clock);
-    TermiosSerialPort port;
-    UnitLink link(host, port, DemoProductData());
+    RealPortLink real;
     WriteRequest request;
     request.image = image;
     request.modelType = " K9R";
-    const LinkResult written = link.Write(unit.Terminal(), request);
+    const LinkResult written = real.link.Write(unit.Terminal(), request);
     ASSERT_TRUE(written.Succeeded()) << written.failure;
   }
   UnitSimProcess unit(memoryFile);
@@ -72,6 +73,25 @@ TEST_F(EndToEndTest, AWriteIsReadBackByK9rInALaterRunOfTheUnit) {
   EXPECT_EQ(::pclose(pipe), 0) << output;
   EXPECT_NE(output.find("1080  FF FE FD FC FB FA F9 F8 F7 F6 F5 F4 F3 F2 F1 F0"), std::string::npos) << output;
   EXPECT_NE(output.find("10F0  8F 8E 8D 8C 8B 8A 89 88 87 86 85 84 83 82 81 80"), std::string::npos) << output;
+}
+
+// The unit unplugged in the middle of a write: the terminal goes away
+// under the real port, and the write ends at once with one message that
+// says the port vanished, at which step and on which port.
+TEST_F(EndToEndTest, AUnitUnpluggedDuringTheWriteIsOneMessageNamingTheStep) {
+  UnitSimProcess unit(memoryFile, {"--fault", "vanish-at=write"});
+  RealPortLink real;
+  WriteRequest request;
+  request.image = Bytes(128, 0x5A);
+  request.modelType = " K9R";
+  const LinkResult written = real.link.Write(unit.Terminal(), request);
+  EXPECT_EQ(written.outcome, LinkOutcome::Failed);
+  EXPECT_EQ(written.failure.rfind("the port vanished during the write of the settings block 1080-10FF", 0), 0u)
+      << written.failure;
+  EXPECT_NE(written.failure.find(unit.Terminal()), std::string::npos) << written.failure;
+  EXPECT_TRUE(written.leftErased);
+  ASSERT_EQ(real.ui.Records().size(), 1u);
+  EXPECT_NE(real.ui.Records()[0].text.find(written.failure), std::string::npos) << real.ui.Records()[0].text;
 }
 
 }  // namespace

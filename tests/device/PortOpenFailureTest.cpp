@@ -1,8 +1,12 @@
 // What the user is told when a serial port cannot be opened, through the
 // real termios port on files the test makes.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +41,36 @@ TEST(PortOpenFailureTest, APortHeldByAnotherProgramNamesTheProgram) {
   EXPECT_NE(text.find("(pid " + std::to_string(::getpid()) + ", this program)"), std::string::npos) << text;
   holder.Close();
   EXPECT_TRUE(second.Open(device, LineSettings{})) << "free again once the other program lets go";
+}
+
+// A program that opened the port exclusively (TIOCEXCL) rather than
+// locking it: the open is refused as busy, and said so. Root may open such
+// a terminal all the same, so the open runs as an ordinary user then.
+TEST(PortOpenFailureTest, APortOpenedExclusivelyByAnotherProgramIsInUse) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string device = ::ptsname(master);
+  ASSERT_EQ(::chmod(device.c_str(), 0666), 0);
+  const int holder = ::open(device.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::ioctl(holder, TIOCEXCL), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::getuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+    TermiosSerialPort port;
+    const bool refused = !port.Open(device, LineSettings{}) && port.LastError().code == EBUSY &&
+                         port.LastError().description.rfind(device + " is in use by ", 0) == 0;
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  ::close(holder);
+  ::close(master);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "not refused as in use";
 }
 
 TEST(PortOpenFailureTest, NoPermissionGivesTheCommandThatMendsIt) {

@@ -131,7 +131,7 @@ TEST_F(StallTest, AUnitThatHangsMidReplyIsNamedWithTheStepAndThePortWithinTheDea
                               unit.Terminal());
   EXPECT_LT(elapsed, 5000u);
   ASSERT_EQ(ui.Records().size(), 1u);
-  EXPECT_EQ(ui.Records()[0].text, "資料讀取錯誤!!!");
+  EXPECT_EQ(ui.Records()[0].text, "資料讀取錯誤!!!\n\n" + read.failure);
 }
 
 }  // namespace

@@ -69,13 +69,13 @@ TEST_F(ReadTest, EveryPasswordRefusedReadsNothingAndShowsNoMessageOfItsOwn) {
   EXPECT_FALSE(port->IsOpen());
 }
 
-TEST_F(ReadTest, NoUnitGivesTheConnectionMessageNamingNothingButThePort) {
+TEST_F(ReadTest, NoUnitGivesTheConnectionMessageNamingTheStepTheCauseAndThePort) {
   MakeUnit({}, {false, sim::Fault::NoAnswer});
   const LinkResult read = link->Read(device, true);
   EXPECT_EQ(read.outcome, LinkOutcome::NoConnection);
   EXPECT_EQ(read.failure, "no answer to the synchronisation on /dev/ttyS0");
   ASSERT_EQ(ui.Records().size(), 1u);
-  EXPECT_EQ(ui.Records()[0].text, "連線錯誤,請檢查連接狀態??");
+  EXPECT_EQ(ui.Records()[0].text, "連線錯誤,請檢查連接狀態??\n\nno answer to the synchronisation on /dev/ttyS0");
   EXPECT_EQ(ui.Records()[0].title, "K-9R 設定程式狀態");
   EXPECT_EQ(ui.Records()[0].icon, MessageIcon::Error);
   EXPECT_EQ(host.progress, 0);
@@ -103,7 +103,7 @@ TEST_F(ReadTest, ASilentPasswordEndsWithTheReadErrorNamingTheStep) {
   EXPECT_EQ(read.failure, "no answer to the password on /dev/ttyS0");
   EXPECT_EQ(FramesWithCommand(0x14), 0);
   ASSERT_EQ(ui.Records().size(), 1u);
-  EXPECT_EQ(ui.Records()[0].text, "資料讀取錯誤!!!");
+  EXPECT_EQ(ui.Records()[0].text, "資料讀取錯誤!!!\n\n" + read.failure);
 }
 
 TEST_F(ReadTest, AnErasedBlockEndsWithoutMessageForTheRepair) {
@@ -127,7 +127,7 @@ TEST_F(ReadTest, AReplyCutShortIsAReadErrorAndGivesNoImage) {
             std::string::npos)
       << read.failure;
   ASSERT_EQ(ui.Records().size(), 1u);
-  EXPECT_EQ(ui.Records()[0].text, "資料讀取錯誤!!!");
+  EXPECT_EQ(ui.Records()[0].text, "資料讀取錯誤!!!\n\n" + read.failure);
 }
 
 TEST_F(ReadTest, ADamagedUnitInformationReplyIsAReadErrorAndNoUnit) {
@@ -140,7 +140,7 @@ TEST_F(ReadTest, ADamagedUnitInformationReplyIsAReadErrorAndNoUnit) {
   EXPECT_FALSE(read.unit);
   EXPECT_NE(read.failure.find("unit information FFD0-FFDD was damaged"), std::string::npos) << read.failure;
   ASSERT_EQ(ui.Records().size(), 1u);
-  EXPECT_EQ(ui.Records()[0].text, "資料讀取錯誤!!!");
+  EXPECT_EQ(ui.Records()[0].text, "資料讀取錯誤!!!\n\n" + read.failure);
 }
 
 TEST_F(ReadTest, AMissingPasswordFileIsToldOnceAndItsBuildsAreNotTried) {

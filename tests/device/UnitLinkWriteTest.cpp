@@ -156,7 +156,7 @@ TEST_F(WriteTest, EraseRefusedLeavesTheUnitAlone) {
   EXPECT_TRUE(LogContains(written, "Segment B SEGMENT_ERASE ERROR"));
   EXPECT_EQ(written.failure, "the unit refused the erase of the segment at 1080 (A0H) on /dev/ttyS0");
   EXPECT_EQ(host.progress, 100);
-  EXPECT_EQ(OnlyMessage().text, "ERASE_DATA Segment B is ON ERROR!!! ");
+  EXPECT_EQ(OnlyMessage().text, "ERASE_DATA Segment B is ON ERROR!!! \n\n" + written.failure);
   EXPECT_EQ(OnlyMessage().title, "MORU5-T Message");
   EXPECT_EQ(FramesWithCommand(0x12), 0);
 }
@@ -221,7 +221,7 @@ TEST_F(WriteTest, NoUnitEndsWithTheConnectionMessage) {
   MakeUnitWithLoader(0x0160, {false, sim::Fault::NoAnswer});
   const LinkResult written = Write();
   EXPECT_EQ(written.outcome, LinkOutcome::NoConnection);
-  EXPECT_EQ(OnlyMessage().text, "連線錯誤,請檢查連接狀態??");
+  EXPECT_EQ(OnlyMessage().text, "連線錯誤,請檢查連接狀態??\n\nno answer to the synchronisation on /dev/ttyS0");
   EXPECT_FALSE(port->IsOpen());
 }
 
@@ -271,6 +271,56 @@ TEST_F(WriteTest, AWriteFailingTwiceSaysTheBlockIsErasedAndWhereTheUnitsSettings
       << text;
   EXPECT_NE(text.find("kept in\n/backups/24000123/24000123-20261212-101500-before-write.K9S\n"), std::string::npos)
       << text;
+}
+
+// A damaged reply of the serial number, date and model area stops the
+// write before anything is erased: no model check or question works on
+// bytes the line garbled.
+TEST_F(WriteTest, ADamagedUnitInformationReplyStopsTheWriteBeforeTheErase) {
+  MakeUnitWithLoader(0x0160, {false, sim::Fault::DamagedInfo});
+  bool asked = false;
+  request.beforeErase = [&asked](const UnitInformation&, const Bytes&) {
+    asked = true;
+    return WriteGoAhead{};
+  };
+  const Bytes before = UnitSettings();
+  const LinkResult written = Write();
+  EXPECT_EQ(written.outcome, LinkOutcome::Failed);
+  EXPECT_FALSE(written.unit);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(FramesWithCommand(0x16) + FramesWithCommand(0x12), 0);
+  EXPECT_EQ(UnitSettings(), before);
+  EXPECT_EQ(OnlyMessage().text,
+            "資料讀取錯誤!!!\n\nthe reply to the read of the unit information FFD0-FFDD was damaged (wrong checksum) "
+            "on /dev/ttyS0");
+}
+
+// The unit unplugged at any step of a write: one message naming the step,
+// the vanished port and the device; no second try on a port that is gone.
+TEST_F(WriteTest, AUnitUnpluggedDuringAWriteGivesOneMessageNamingTheStep) {
+  struct Case {
+    sim::Fault fault;
+    const char* failure;
+    bool leftErased;
+  };
+  const Case cases[] = {
+      {sim::Fault::VanishAtPassword, "the port vanished during the password", false},
+      {sim::Fault::VanishAtErase, "the port vanished during the erase of the segment at 1080", false},
+      {sim::Fault::VanishAtWrite, "the port vanished during the write of the settings block 1080-10FF", true},
+      {sim::Fault::VanishAtVerify, "the port vanished during the read-back of the settings block 1080-10FF", true},
+  };
+  for (const Case& c : cases) {
+    MakeUnitWithLoader(0x0160, {false, c.fault});
+    ui = ScriptedUserInterface();
+    const LinkResult written = Write();
+    EXPECT_EQ(written.outcome, LinkOutcome::Failed) << c.failure;
+    EXPECT_EQ(written.failure.rfind(c.failure, 0), 0u) << written.failure;
+    EXPECT_NE(written.failure.find(" on /dev/ttyS0"), std::string::npos) << written.failure;
+    EXPECT_EQ(written.leftErased, c.leftErased) << c.failure;
+    EXPECT_LE(FramesWithCommand(0x16), 1) << c.failure;
+    EXPECT_FALSE(LogContains(written, "retrying"));
+    EXPECT_NE(OnlyMessage().text.find(written.failure), std::string::npos) << OnlyMessage().text;
+  }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(EarlierSetupTest, EveryPasswordRefusedIsReportedAndPutsTheCellsBack) {
   ConnectUnit(sim::FreshDemoMemory(), {false, sim::Fault::RefusePasswords});
   Read();
   ExpectEditorAsBefore();
-  EXPECT_TRUE(Shown("READ_DATA ERROR!!??"));
+  EXPECT_TRUE(Shown("READ_DATA ERROR!!??\n\nthe unit refused every known password on /dev/ttyS0"));
 }
 
 TEST_F(ReadUnitTest, AnErasedUnitIsRepairedReadAgainAndDecodedTwice) {
@@ -135,7 +135,10 @@ TEST_F(EarlierSetupTest, AnErasedUnitThatCannotBeRepairedIsRepairedOnceAndReport
   ExpectEditorAsBefore();
   EXPECT_EQ(FramesWithCommand(0x16), 2) << "one repair with its one retry, not a loop";
   EXPECT_TRUE(Shown("設定資料寫入錯誤!!! "));
-  EXPECT_TRUE(Shown("still erased after the default settings were written"));
+  const auto errors = std::count_if(ui.Records().begin(), ui.Records().end(), [](const auto& record) {
+    return record.icon == MessageIcon::Error || record.icon == MessageIcon::Warning;
+  });
+  EXPECT_EQ(errors, 1) << "the write's message says it all; no read follows a failed repair";
   EXPECT_FALSE(Shown("Default System Setting Restored"));
   EXPECT_EQ(window.State().FIX430F149AACLEANERROR, 0);
 }

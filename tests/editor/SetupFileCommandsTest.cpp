@@ -92,6 +92,15 @@ class SetupFileCommandsTest : public ::testing::Test {
     window.FillUpperHalf("FF");
   }
   void CopyFixture(const std::string& name, const fs::path& to) { fs::copy_file(Fixture("setup/" + name), to); }
+  // unit.old.K9S saved in old/, whose companions are unit.old_1.DU1 and so
+  // on, and that folder renamed to new/.
+  void SaveTwoDotSetupAndMoveItsFolder() {
+    FillFullSetup(saved_);
+    fs::create_directory(folder_ / "old");
+    ASSERT_TRUE(SaveSetupFiles(saved_.model, folder_ / "old" / "unit.old.K9S"));
+    EXPECT_TRUE(fs::exists(folder_ / "old" / "unit.old_1.DU1"));
+    fs::rename(folder_ / "old", folder_ / "new");
+  }
 
   TempFolder folder_;
   Window saved_;
@@ -171,12 +180,45 @@ TEST_F(SetupFileCommandsTest, MovedFolderStillFindsItsCompanions) {
   EXPECT_EQ(loaded_.Text("DISTRIBUTOR_REMARK"), "a\nb\n");
 }
 
-TEST_F(SetupFileCommandsTest, NameWithTwoDotsIsNotFoundOnceItsRecordedPathsAreGone) {
+// A copied setup folder loads its own companions, not the files its main
+// file names in the folder it was copied from; the message says which of
+// the two differing files it took.
+TEST_F(SetupFileCommandsTest, ACopiedFolderLoadsTheCopysCompanionsAndSaysSo) {
   FillFullSetup(saved_);
-  fs::create_directory(folder_ / "old");
-  ASSERT_TRUE(SaveSetupFiles(saved_.model, folder_ / "old" / "unit.old.K9S"));
-  EXPECT_TRUE(fs::exists(folder_ / "old" / "unit.old_1.DU1"));
-  fs::rename(folder_ / "old", folder_ / "new");
+  fs::create_directory(folder_ / "original");
+  ASSERT_TRUE(SaveSetupFiles(saved_.model, folder_ / "original" / "unit.K9S"));
+  fs::copy(folder_ / "original", folder_ / "copy");
+  saved_.FillUpperHalf("5A");
+  saved_.Set("USER_REMARK", "the copy's remark");
+  ASSERT_TRUE(SaveSetupFiles(saved_.model, folder_ / "other.K9S"));
+  fs::copy_file(folder_ / "other_3.DU3", folder_ / "copy" / "unit_3.DU3", fs::copy_options::overwrite_existing);
+  fs::copy_file(folder_ / "other_2.DU2", folder_ / "copy" / "unit_2.DU2", fs::copy_options::overwrite_existing);
+
+  ASSERT_TRUE(LoadSetupFiles(loaded_.model, folder_ / "copy" / "unit.K9S"));
+  EXPECT_EQ(loaded_.model.Image().CellText(200), "5A");
+  EXPECT_EQ(loaded_.Text("USER_REMARK"), "the copy's remark\n");
+  EXPECT_EQ(loaded_.Text("DISTRIBUTOR_REMARK"), "a\nb\n");
+  const std::string& text = loaded_.LastMessage();
+  EXPECT_EQ(text.rfind(kLoaded, 0), 0u) << text;
+  for (const char* name : {"unit_2.DU2", "unit_3.DU3"}) {
+    EXPECT_NE(text.find("Loaded " + (folder_ / "copy" / name).string() + " beside the setup, not " +
+                        (folder_ / "original" / name).string()),
+              std::string::npos)
+        << text;
+  }
+  EXPECT_EQ(text.find("unit_1.DU1"), std::string::npos) << "the same remark in both folders is not worth a note";
+}
+
+TEST_F(SetupFileCommandsTest, NameWithTwoDotsIsFoundByItsRecordedNameInAMovedFolder) {
+  SaveTwoDotSetupAndMoveItsFolder();
+  ASSERT_TRUE(LoadSetupFiles(loaded_.model, folder_ / "new" / "unit.old.K9S"));
+  EXPECT_EQ(loaded_.Text("DISTRIBUTOR_REMARK"), "a\nb\n");
+  EXPECT_EQ(loaded_.LastMessage(), kLoaded);
+}
+
+TEST_F(SetupFileCommandsTest, NameWithTwoDotsIsNotFoundOnceItsRecordedFilesAreGone) {
+  SaveTwoDotSetupAndMoveItsFolder();
+  fs::remove(folder_ / "new" / "unit.old_1.DU1");
 
   loaded_.FillUpperHalf("11");
   loaded_.Set("USER_REMARK", "kept?");

@@ -2,6 +2,7 @@
 // hand-over to the link.
 #include <algorithm>
 
+#include "TempFolder.h"
 #include "UnitFixture.h"
 
 namespace k9r {
@@ -142,6 +143,36 @@ TEST_F(WriteUnitTest, ReadingAgainShowsWhatWasWritten) {
   ui.QueueAnswer({Kind::Discard, ""});
   Read();
   EXPECT_EQ(Cell(0x10D5), "C3");
+}
+
+// A read-back cut short on the line fails the write at its verify step:
+// its one message names that step, the cause and the port, and nothing
+// else is said about backups the failed write has nothing to do with.
+TEST_F(WriteUnitTest, ACutReadBackGivesOneMessageNamingTheVerifyStep) {
+  k9r::testing::TempFolder folder;
+  window.Transfer().SetBackupFolder(folder.Path() / "backups");
+  port->SetReplyFilter([](const sim::LoaderEngine& unit, Bytes reply) {
+    const auto& frames = unit.Frames();
+    const bool written = std::any_of(frames.begin(), frames.end(),
+                                     [](const auto& frame) { return frame.command == 0x12; });
+    const bool readBack =
+        written && reply.size() > 1 && frames.back().command == 0x14 && frames.back().address == 0x1080;
+    if (readBack) reply.resize(reply.size() / 2);
+    return reply;
+  });
+  window.Image().SetCellText(ImageCellIndex(0x10D0), "5A");
+  const std::size_t first = ui.Records().size();
+  Write();
+  std::vector<std::string> told;
+  for (std::size_t i = first; i < ui.Records().size(); ++i) {
+    if (ui.Records()[i].icon != MessageIcon::Question) told.push_back(ui.Records()[i].text);
+  }
+  ASSERT_EQ(told.size(), 1u) << told.back();
+  EXPECT_EQ(told[0].rfind("WRITE SETUP_DATA is incorrect!!! ", 0), 0u) << told[0];
+  EXPECT_NE(told[0].find("the reply to the read-back of the settings block 1080-10FF was cut short (67 of 134 "
+                         "bytes) on /dev/ttyS0"),
+            std::string::npos)
+      << told[0];
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <unistd.h>
 
@@ -235,6 +236,41 @@ TEST_F(EngineTest, StalledUnitHangsHalfWayThroughItsFirstDataReplyForGood) {
     engine->EnterLoader();
     EXPECT_EQ(engine->Receive(0x80), Bytes{}) << "a new entry does not wake it";
   }
+}
+
+// Line noise on the unit information reply: one bit of it differs from the
+// unit's memory and the checksum no longer fits; every other reply is whole.
+TEST_F(EngineTest, DamagedInfoGarblesOnlyTheUnitInformationReply) {
+  Start(0x0160, {false, Fault::DamagedInfo});
+  Unlock();
+  const auto checksumFits = [](const Bytes& reply) {
+    Bytes body(reply.begin(), reply.end() - 2);
+    AppendChecksum(body);
+    return body == reply;
+  };
+  EXPECT_TRUE(checksumFits(Exchange(kReadSettingsStart)));
+  const Bytes info = Exchange("80140404D0FF0E00");
+  ASSERT_EQ(info.size(), 4u + 14u + 2u);
+  EXPECT_FALSE(checksumFits(info));
+  int flipped = 0;
+  for (int i = 0; i < 14; ++i) flipped += std::popcount(static_cast<unsigned>(info[4 + i] ^ At(0xFFD0 + i)));
+  EXPECT_EQ(flipped, 1);
+}
+
+// A unit unplugged as the frame of its step arrives: that frame has no
+// effect, and nothing answers any more, not even after a new entry.
+TEST_F(EngineTest, AVanishingUnitIgnoresTheFrameOfItsStepAndAnswersNothingMore) {
+  Start(0x0160, {false, Fault::VanishAtPassword});
+  EXPECT_EQ(Unlock(), Bytes{});
+  EXPECT_TRUE(engine->Vanished());
+  EXPECT_FALSE(engine->Unlocked());
+  engine->EnterLoader();
+  EXPECT_EQ(engine->Receive(0x80), Bytes{});
+
+  Start(0x0160, {false, Fault::VanishAtVerify});
+  Unlock();
+  EXPECT_EQ(Exchange(kReadSettingsStart).size(), 22u) << "a read before any write is no verify";
+  EXPECT_FALSE(engine->Vanished());
 }
 
 TEST(UnitMemoryTest, SavesAndLoadsEverythingButRam) {
