@@ -106,6 +106,7 @@ void MainWindowView::BuildMenus() {
         {"mnusaveas", 'S', QKeySequence::Save},
         {},
         {"mnuprinter", 'P', QKeySequence::Print},
+        {"mnureport", 'R', {}},
         {},
         {"mnuexit", 'X', QKeySequence::Quit}}},
       {{"mnutools", 'T', {}},

@@ -181,6 +181,7 @@ const std::vector<CaptionLine>& OwnCaptionLines() {
     t.Consecutive(196, {"START_FUNC", "REMOTE_FUNC", "RC_INFOMATION", "TRANSMETER_FUNC_BOX", "COM_SETUP",
                         "PRINTER_MAIN"});
     t.Consecutive(208, {"START_KEY_TITLE", "Label1(87)"});
+    t.One(156, "mnureport");
     return t.Take();
   }();
   return lines;

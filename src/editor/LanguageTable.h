@@ -51,6 +51,10 @@ const std::vector<CaptionLine>& CaptionLines();
 // The toolbar buttons keep their keys, which the dispatch compares.
 const std::vector<CaptionLine>& OwnCaptionLines();
 const std::vector<ToolbarLine>& OwnToolbarCaptionLines();
+// The settings report's own words, from lines older files leave empty.
+inline constexpr int kReportTitleLine = 157;
+inline constexpr int kReportPrintedLine = 158;
+inline constexpr int kReportPageLine = 159;
 const std::vector<ListLines>& ListRebuilds();
 const std::vector<ToolbarLine>& ToolbarLines();
 const std::vector<FeatureEnable>& FeatureEnables();

@@ -15,6 +15,7 @@
 #include "editor/UnitInformation.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
+#include "editor/SettingsReportContent.h"
 
 namespace k9r {
 
@@ -98,7 +99,9 @@ void MainWindow::BuildMenus() {
   controls_.Add<MenuItem>("mnufile", "File");
   for (const Entry& entry : {Entry{"mnuload", "Load", Command::Load}, Entry{"mnubackups", "Backups", Command::Backups},
                              Entry{"mnusaveas", "Save", Command::Save},
-                             Entry{"mnuprinter", "Printer", Command::Printer}, Entry{"mnuexit", "Exit", Command::Exit}}) {
+                             Entry{"mnuprinter", "Printer", Command::Printer},
+                             Entry{"mnureport", "Print Report", Command::PrintReport},
+                             Entry{"mnuexit", "Exit", Command::Exit}}) {
     controls_.Add<MenuItem>(entry.name, entry.caption).OnClick([this, c = entry.command] { RunCommand(c); });
   }
   controls_.Add<MenuItem>("mnutools", "Tools");
@@ -136,6 +139,10 @@ void MainWindow::BuildCommandButtons() {
   });
   SetCommandAction(Command::Printer, [this] {
     if (printer_) printer_->PrintWindowWithSetup();
+    ui_.SetBusy(false);
+  });
+  SetCommandAction(Command::PrintReport, [this] {
+    if (printer_) printer_->PrintSettingsReport(BuildSettingsReport(*this, std::chrono::system_clock::now()));
     ui_.SetBusy(false);
   });
   controls_.Add<ProgressBar>("ProgressBar1");

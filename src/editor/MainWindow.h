@@ -31,7 +31,7 @@ class UnitTransfer;
 class UnsavedWork;
 struct ProductData;
 
-enum class Command { Load, Save, Printer, Exit, ReadSetupData, WriteSetupData, Language, Ver, Backups };
+enum class Command { Load, Save, Printer, PrintReport, Exit, ReadSetupData, WriteSetupData, Language, Ver, Backups };
 
 // The main window K9R_SETUP_PROGRAM without any toolkit: its controls, the
 // setup image behind the cells, its shared variables and its commands.

@@ -5,6 +5,15 @@
 
 namespace k9r {
 
+// The settings report's own words, in the language of the window; a
+// language file replaces those of its lines that hold text. "%1 of %2"
+// takes the page's number and the number of pages.
+struct ReportTexts {
+  std::string title = "Settings Report";
+  std::string printed = "Printed:";
+  std::string pageOfPages = "Page %1 of %2";
+};
+
 // The main window's public variables that several parts of the program share.
 struct MainWindowState {
   static constexpr int kLoadTextCount = 46;
@@ -22,6 +31,7 @@ struct MainWindowState {
   int new_GROUP_INTERLOCK = 0;
   std::array<std::string, kLoadTextCount> LOADTEXT;
   std::string LANGUAGE_file_path;
+  ReportTexts reportTexts;
 };
 
 }  // namespace k9r
