@@ -84,8 +84,8 @@ void MainWindow::AttachSerialPort(SerialPort& port, ProductData productData) {
   link_->Unit().SetEntryMode(mode);
 }
 
-void MainWindow::SetTitleNote(std::string note) {
-  titleNote_ = std::move(note);
+void MainWindow::ShowDemoUnitInTitle() {
+  demoUnitInTitle_ = true;
   Timer1_Timer(std::chrono::system_clock::now());
 }
 

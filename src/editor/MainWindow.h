@@ -38,7 +38,7 @@ enum class Command { Load, Save, Printer, PrintReport, Exit, ReadSetupData, Writ
 class MainWindow {
  public:
   static constexpr const char* kInitialTitle = "K-9R SETUP PROGRAM ";
-  static constexpr const char* kVersionText = " K9R SETUP PROGRAM V7.10M(01/01/2012)";
+  static constexpr const char* kVersionText = kBuiltInVersionText;
   // The window's size in pixels, laid out for an 800x600 screen.
   static constexpr int kWidth = 796;
   static constexpr int kHeight = 572;
@@ -72,8 +72,9 @@ class MainWindow {
   // and every device operation finds no unit.
   DeviceLink& Link() const;
   void AttachSerialPort(SerialPort& port, ProductData productData);
-  // A note the title bar carries after the clock ("DEMO UNIT ...").
-  void SetTitleNote(std::string note);
+  // The title bar says after the clock, in the window's language, that the
+  // unit is the simulated demo unit.
+  void ShowDemoUnitInTitle();
 
   Form& Window() const { return controls_.Get<Form>("K9R_SETUP_PROGRAM"); }
   TabStrip& SSTab1() const { return controls_.Get<TabStrip>("SSTab1"); }
@@ -173,7 +174,7 @@ class MainWindow {
   std::unique_ptr<PortSelector> portSelector_;
   std::unique_ptr<UnitTransfer> unitTransfer_;
   std::unique_ptr<UnsavedWork> unsavedWork_;
-  std::string titleNote_;
+  bool demoUnitInTitle_ = false;
   std::map<Command, Handler> commandActions_;
   Handler closeLinkPort_;
   WindowPrinter* printer_ = nullptr;

@@ -71,8 +71,8 @@ std::string DateText(std::chrono::system_clock::time_point time) {
 }  // namespace
 
 SettingsReportContent BuildSettingsReport(MainWindow& window, std::chrono::system_clock::time_point printed) {
-  const ReportTexts& texts = window.State().reportTexts;
-  SettingsReportContent content{texts.title, texts.printed, DateText(printed), texts.pageOfPages, {}};
+  const OwnTexts& texts = window.State().ownTexts;
+  SettingsReportContent content{texts.reportTitle, texts.reportPrinted, DateText(printed), texts.reportPageOfPages, {}};
   const DecodedSettings decoded = DecodeWindowSettings(window);
   std::vector<WordedGroup> settings = SettingsInWords(window, decoded.settings);
   // The unit information heads the report, the contact details follow it.

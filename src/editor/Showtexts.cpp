@@ -59,12 +59,10 @@ void MainWindow::showtexts() {
     toolbar.SetButton(entry.button, button);
   }
 
-  const auto ownText = [&texts](int line, const std::string& english) {
-    return texts->Text(line).empty() ? english : texts->Text(line);
-  };
-  const ReportTexts english;
-  state_.reportTexts = {ownText(kReportTitleLine, english.title), ownText(kReportPrintedLine, english.printed),
-                        ownText(kReportPageLine, english.pageOfPages)};
+  state_.ownTexts = {};
+  for (const OwnTextLine& own : OwnTextLines()) {
+    if (!texts->Text(own.line).empty()) state_.ownTexts.*own.text = texts->Text(own.line);
+  }
 
   state_.LOADTEXT = {};
   for (const auto& [index, line] : LoadTextLines()) state_.LOADTEXT[static_cast<std::size_t>(index)] = texts->Text(line);
