@@ -50,10 +50,13 @@ QString GroupHtml(const WordedGroup& group) {
 }
 
 // One block of the report laid out for the page's width, and where it goes.
+// A block taller than a page is laid out on pages of its own, from the top
+// of the page it starts on.
 struct Block {
   std::unique_ptr<QTextDocument> document;
   int page = 0;
   double top = 0.0;
+  int pages = 1;
 };
 
 Block LaidOut(const QString& html, QPagedPaintDevice& device, double width) {
@@ -66,8 +69,9 @@ Block LaidOut(const QString& html, QPagedPaintDevice& device, double width) {
   return block;
 }
 
-// The title, then each group that has settings. A group is never split: one
-// that does not fit below the last starts the next page.
+// The title, then each group that has settings. A group that does not fit
+// below the last starts the next page; one taller than a page runs over as
+// many pages as it takes, and the next group starts on a page of its own.
 std::vector<Block> PlaceBlocks(const SettingsReportContent& content, QPagedPaintDevice& device, QSizeF body,
                                double gap) {
   std::vector<Block> blocks;
@@ -85,7 +89,14 @@ std::vector<Block> PlaceBlocks(const SettingsReportContent& content, QPagedPaint
     }
     block.page = page;
     block.top = top;
-    top += height + gap;
+    if (height > body.height()) {
+      block.document->setPageSize(body);
+      block.pages = block.document->pageCount();
+      page += block.pages;
+      top = 0.0;
+    } else {
+      top += height + gap;
+    }
   }
   return blocks;
 }
@@ -127,15 +138,22 @@ bool PrintSettingsReport(QPagedPaintDevice& device, const SettingsReportContent&
   const std::vector<Block> blocks =
       PlaceBlocks(content, device, QSizeF(area.width(), area.height() - footerHeight), gap);
 
-  const int pages = blocks.back().page + 1;
+  const int pages = blocks.back().page + blocks.back().pages;
   const QString printed = QString::fromStdString(content.printedCaption + " " + content.printDate);
   for (int page = 0; page < pages; ++page) {
     if (page > 0 && !device.newPage()) return false;
     for (const Block& block : blocks) {
-      if (block.page != page) continue;
+      const int part = page - block.page;
+      if (part < 0 || part >= block.pages) continue;
       painter.save();
-      painter.translate(0, block.top);
-      block.document->drawContents(&painter);
+      if (block.pages == 1) {
+        painter.translate(0, block.top);
+        block.document->drawContents(&painter);
+      } else {
+        const double partHeight = block.document->pageSize().height();
+        painter.translate(0, -part * partHeight);
+        block.document->drawContents(&painter, QRectF(0, part * partHeight, area.width(), partHeight));
+      }
       painter.restore();
     }
     DrawFooter(painter, area, footerFont, printed,

@@ -18,9 +18,9 @@ std::unique_ptr<QPrinter> MakeReportPdfPrinter(const QString& path);
 
 // Lays the report out on the device's pages (a printer or a PDF file): the
 // title, then each group with settings as a heading over a table of
-// captions and values, never split across pages; the print date and "Page
-// N of M" at the foot of each page. False when
-// the device could not take the pages.
+// captions and values, split across pages only when it is taller than one;
+// the print date and "Page N of M" at the foot of each page. False when the
+// device could not take the pages.
 bool PrintSettingsReport(QPagedPaintDevice& device, const SettingsReportContent& content);
 
 }  // namespace k9r

@@ -239,6 +239,25 @@ TEST_F(WindowPrintTest, PrintReportPrintsTheSettingsOnTheChosenPrinterInItsOwnLa
   EXPECT_EQ(OrientationOf(printer_.CurrentPrinter()), PageOrientation::Landscape);
 }
 
+TEST_F(WindowPrintTest, ARemarkTallerThanAPageRunsOverThePagesWhole) {
+  std::string remark;
+  for (int line = 1; line <= 150; ++line) remark += "remark line " + std::to_string(line) + "\n";
+  model_.Controls().Get<TextField>("USER_REMARK").SetText(remark);
+  const std::string path = FreshPath("long-remark.pdf");
+  ChooseInDialog({true, path});
+  model_.Menu("mnureport").Click();
+
+  const std::optional<PdfInfo> info = ReadPdfInfo(path);
+  ASSERT_TRUE(info.has_value()) << path << " is no PDF";
+  const std::string text = testing::ReadPdfText(path).value_or("");
+  for (int line = 1; line <= 150; ++line) {
+    EXPECT_NE(text.find("remark line " + std::to_string(line) + "\n"), std::string::npos) << line;
+  }
+  const std::string lastPage = "Page " + std::to_string(info->pages) + " of " + std::to_string(info->pages);
+  EXPECT_NE(text.find(lastPage), std::string::npos) << lastPage;
+  EXPECT_NE(text.find("SPEC-FUNC"), std::string::npos) << "the groups after the remarks follow";
+}
+
 TEST_F(WindowPrintTest, AReportThatCannotBeWrittenIsReported) {
   ChooseInDialog({true, "/nonexistent-folder/report.pdf"});
   model_.Menu("mnureport").Click();
