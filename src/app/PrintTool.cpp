@@ -1,6 +1,6 @@
 // k9r-print: the setup window printed into a PDF file without a display, for
-// records made in batch. `k9r print` runs it; it is the only Qt part of the
-// command line.
+// records made in batch; with "report" first, the settings report. `k9r
+// print` and `k9r report` run it; it is the only Qt part of the command line.
 #include <QApplication>
 #include <chrono>
 #include <fstream>
@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/MainWindowView.h"
+#include "app/OffscreenPlatform.h"
+#include "app/ReportTool.h"
 #include "cli/PrintSource.h"
 #include "cli/ScriptRunner.h"
 #include "cli/SettingsOptions.h"
@@ -71,12 +73,6 @@ std::optional<PrintOptions> ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// The offscreen platform chats about what it cannot do for a window that is
-// never on a screen; batch output keeps only real errors.
-void KeepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
-}
-
 // Starts the window, shows the setup or unit and runs the script. The exit
 // status when there is nothing to print: 1 when the setup or unit could not
 // be shown, 2 when the script failed or ended the program.
@@ -110,6 +106,7 @@ std::optional<int> PrepareWindow(k9r::ScriptRunner& runner, const PrintOptions& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "report") return k9r::RunReportTool(argc - 1, argv + 1);
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
       std::cout << kUsage;
@@ -123,8 +120,7 @@ int main(int argc, char** argv) {
   }
 
   // The window is drawn without ever being shown on a screen.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(KeepOnlyErrors);
+  k9r::UseOffscreenPlatform();
   QApplication app(argc, argv);
   k9r::ScriptRunner runner;
   if (const auto status = PrepareWindow(runner, *options)) return *status;

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     model.AttachSerialPort(port, k9r::sim::DemoProductData());
     model.Transfer().SetBackupFolder(k9r::sim::DemoBackupFolder());
     model.Ports().ShowPortForThisRun(demoUnit.TerminalPath());
-    model.SetTitleNote("[DEMO UNIT: simulated, no hardware]");
+    model.ShowDemoUnitInTitle();
     model.Ports().SetNote("DEMO UNIT");
     std::cerr << "k9r-setup: demo unit on " << demoUnit.TerminalPath() << ", its memory in " << memoryFile << "\n";
   } else {

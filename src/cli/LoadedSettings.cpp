@@ -3,28 +3,10 @@
 #include <filesystem>
 #include <ostream>
 
-#include "core/ByteMap.h"
 #include "editor/MainWindow.h"
-#include "editor/StartF1Keys.h"
+#include "editor/SettingsInWords.h"
 
 namespace k9r {
-
-namespace {
-
-SettingsBytes UpperHalfBytes(MainWindow& window) {
-  SettingsBytes bytes;
-  for (int address = bytemap::kUpperHalf; address < bytemap::kUpperHalf + bytemap::kUpperHalfSize; ++address) {
-    ByteAt(bytes, address) = static_cast<std::uint8_t>(window.Image().ReadImageByte(address));
-  }
-  return bytes;
-}
-
-UnitModel ModelShown(MainWindow& window) {
-  return window.Controls().Get<TextField>("RC_MODETYPES").Text() == StartF1Keys::kSixPairModelText ? UnitModel::SixPair
-                                                                                                  : UnitModel::Standard;
-}
-
-}  // namespace
 
 bool LoadOptions::Take(int argc, char** argv, int& i) {
   if (std::string(argv[i]) == "--lang" && i + 1 < argc) {
@@ -73,7 +55,7 @@ std::optional<LoadedSettings> LoadSettings(const PrintSource& source, const Load
     err << "k9r " << command << ": " << SourceName(source) << " gave the window no setup\n";
     return std::nullopt;
   }
-  loaded.decoded = DecodeSettings(UpperHalfBytes(window), ModelShown(window));
+  loaded.decoded = DecodeWindowSettings(window);
   return loaded;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -29,10 +30,11 @@ std::filesystem::path PrintToolPath(const char* argv0) {
 int RunPrintCommand(int argc, char** argv) {
   const std::filesystem::path tool = PrintToolPath(argv[0]);
   std::vector<char*> arguments{const_cast<char*>(kPrintTool)};
-  for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);
+  const int first = std::string(argv[1]) == "report" ? 1 : 2;
+  for (int i = first; i < argc; ++i) arguments.push_back(argv[i]);
   arguments.push_back(nullptr);
   execv(tool.c_str(), arguments.data());
-  std::cerr << "k9r print: cannot start " << tool.string() << ": " << std::strerror(errno) << "\n";
+  std::cerr << "k9r " << argv[1] << ": cannot start " << tool.string() << ": " << std::strerror(errno) << "\n";
   return 2;
 }
 

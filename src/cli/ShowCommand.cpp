@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "cli/LoadedSettings.h"
-#include "editor/SettingWords.h"
 #include "cli/SettingsDocument.h"
-#include "core/SettingFields.h"
-#include "core/SetupImage.h"
-#include "editor/MainWindow.h"
-#include "editor/UnitInformation.h"
+#include "editor/SettingsInWords.h"
 
 namespace k9r {
 
@@ -24,65 +20,17 @@ constexpr const char* kUsage =
     "Bytes that name no setting are listed at the end with their addresses.\n"
     "--json prints every setting as a value of its own (see docs/show.schema.json).\n";
 
-struct Line {
-  std::string caption;
-  std::string value;
-};
-
-// The unit information as the window shows it; the ID code as the codec
-// reads it.
-std::vector<Line> UnitInformationLines(MainWindow& window, const std::vector<SettingField>& fields) {
-  std::vector<Line> lines;
-  for (const UnitInformationRow& row : UnitInformationRows()) {
-    std::string value = SingleSpaced(window.Controls().Get<TextField>(row.field).Text());
-    for (const SettingField& field : fields) {
-      if (field.control == row.field && field.name == "idCode") value = ValueOf(window, field);
-    }
-    lines.push_back({LabelCaption(window, row.label), value});
-  }
-  return lines;
-}
-
-void PrintGroup(std::ostream& out, const std::string& heading, const std::vector<Line>& lines) {
-  if (lines.empty()) return;
-  out << heading << "\n";
-  for (const Line& line : lines) out << "  " << line.caption << ": " << line.value << "\n";
+void PrintGroup(std::ostream& out, const WordedGroup& group) {
+  if (group.settings.empty()) return;
+  out << group.heading << "\n";
+  for (const WordedSetting& setting : group.settings) out << "  " << setting.caption << ": " << setting.value << "\n";
 }
 
 void PrintSettings(std::ostream& out, MainWindow& window, const DecodedSettings& decoded) {
-  const std::vector<SettingField> fields = SettingFields(decoded.settings);
-  PrintGroup(out, GroupHeading(window, SettingGroup::UnitInformation, -1), UnitInformationLines(window, fields));
-
-  std::vector<Line> lines;
-  const SettingField* groupStart = nullptr;
-  const auto flush = [&] {
-    if (groupStart) PrintGroup(out, GroupHeading(window, groupStart->group, groupStart->pair), lines);
-    lines.clear();
-  };
-  for (const SettingField& field : fields) {
-    if (field.group == SettingGroup::UnitInformation) continue;
-    if (!groupStart || groupStart->group != field.group || groupStart->pair != field.pair) {
-      flush();
-      groupStart = &field;
-    }
-    if (!field.shown) continue;
-    const std::string caption = CaptionOf(window, field);
-    const std::string value = ValueOf(window, field);
-    // Two lists in one row of the window (the Tx Auto-Off switch and time)
-    // make one line.
-    if (!lines.empty() && lines.back().caption == caption) {
-      lines.back().value += ", " + value;
-    } else {
-      lines.push_back({caption, value});
-    }
-  }
-  flush();
-
-  if (decoded.problems.empty()) return;
-  out << "Bytes that name no setting:\n";
-  for (const DecodeProblem& problem : decoded.problems) {
-    out << "  " << AddressText(problem.address) << " " << ByteText(problem.byte) << ": " << problem.why << "\n";
-  }
+  for (const WordedGroup& group : SettingsInWords(window, decoded.settings)) PrintGroup(out, group);
+  WordedGroup undecoded = UndecodedBytes(decoded);
+  undecoded.heading += ":";
+  PrintGroup(out, undecoded);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ void PrintUsage(std::ostream& out) {
          "                                --link classic enters the unit's loader before every step\n"
          "       k9r print [--window] --pdf OUT.pdf [--file FILE.K9S|--port PORT|--demo] [--script FILE|-]\n"
          "                                print the window into a PDF (k9r print --help)\n"
+         "       k9r report FILE.K9S|--port PORT|--demo --pdf OUT.pdf [--lang FILE]\n"
+         "                                the settings report: unit, contacts, remarks and every\n"
+         "                                setting in words, on A4 pages (k9r report --help)\n"
          "       k9r read --port PORT|--demo [--json] [--save FILE.K9S]\n"
          "                                read a unit and decode it as the window does (k9r read --help)\n"
          "       k9r decode FILE.K9S [--json]\n"
@@ -68,7 +71,7 @@ int RunScript(int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "script") return RunScript(argc, argv);
-  if (command == "print") return k9r::RunPrintCommand(argc, argv);
+  if (command == "print" || command == "report") return k9r::RunPrintCommand(argc, argv);
   if (command == "read" || command == "write") return k9r::RunUnitCommand(argc, argv, std::cin, std::cout, std::cerr);
   if (command == "decode") return k9r::RunDecodeCommand(argc, argv, std::cout, std::cerr);
   if (command == "show") return k9r::RunShowCommand(argc, argv, std::cout, std::cerr);

@@ -181,8 +181,20 @@ const std::vector<CaptionLine>& OwnCaptionLines() {
     t.Consecutive(196, {"START_FUNC", "REMOTE_FUNC", "RC_INFOMATION", "TRANSMETER_FUNC_BOX", "COM_SETUP",
                         "PRINTER_MAIN"});
     t.Consecutive(208, {"START_KEY_TITLE", "Label1(87)"});
+    t.One(156, "mnureport");
+    // Mode 25's button; its line was in the files before only as a list item.
+    t.One(180, "MODE25_BOX");
     return t.Take();
   }();
+  return lines;
+}
+
+const std::vector<OwnTextLine>& OwnTextLines() {
+  static const std::vector<OwnTextLine> lines{{157, &OwnTexts::reportTitle},
+                                              {158, &OwnTexts::reportPrinted},
+                                              {159, &OwnTexts::reportPageOfPages},
+                                              {160, &OwnTexts::windowTitle},
+                                              {161, &OwnTexts::demoUnitTitleNote}};
   return lines;
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace k9r {
+#include "editor/MainWindowState.h"
 
-struct MainWindowState;
+namespace k9r {
 
 // Which line of a language file goes where. Every caption, list item, menu,
 // toolbar key and message text the language file replaces is named here
@@ -51,6 +51,13 @@ const std::vector<CaptionLine>& CaptionLines();
 // The toolbar buttons keep their keys, which the dispatch compares.
 const std::vector<CaptionLine>& OwnCaptionLines();
 const std::vector<ToolbarLine>& OwnToolbarCaptionLines();
+// The program's own texts beyond the controls, from lines older files leave
+// empty.
+struct OwnTextLine {
+  int line;
+  std::string OwnTexts::*text;
+};
+const std::vector<OwnTextLine>& OwnTextLines();
 const std::vector<ListLines>& ListRebuilds();
 const std::vector<ToolbarLine>& ToolbarLines();
 const std::vector<FeatureEnable>& FeatureEnables();

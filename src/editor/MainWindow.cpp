@@ -19,6 +19,7 @@
 #include "editor/UnitInformation.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
+#include "editor/SettingsReportContent.h"
 
 namespace k9r {
 
@@ -103,8 +104,8 @@ void MainWindow::AttachSerialPort(SerialPort& port, ProductData productData) {
   link_->Unit().SetEntryMode(mode);
 }
 
-void MainWindow::SetTitleNote(std::string note) {
-  titleNote_ = std::move(note);
+void MainWindow::ShowDemoUnitInTitle() {
+  demoUnitInTitle_ = true;
   Timer1_Timer(std::chrono::system_clock::now());
 }
 
@@ -118,7 +119,9 @@ void MainWindow::BuildMenus() {
   controls_.Add<MenuItem>("mnufile", "File");
   for (const Entry& entry : {Entry{"mnunew", "New", Command::New}, Entry{"mnuload", "Load", Command::Load}, Entry{"mnubackups", "Backups", Command::Backups},
                              Entry{"mnusaveas", "Save", Command::Save},
-                             Entry{"mnuprinter", "Printer", Command::Printer}, Entry{"mnuexit", "Exit", Command::Exit}}) {
+                             Entry{"mnuprinter", "Printer", Command::Printer},
+                             Entry{"mnureport", "Print Report", Command::PrintReport},
+                             Entry{"mnuexit", "Exit", Command::Exit}}) {
     controls_.Add<MenuItem>(entry.name, entry.caption).OnClick([this, c = entry.command] { RunCommand(c); });
   }
   controls_.Add<MenuItem>("mnutools", "Tools");
@@ -160,6 +163,10 @@ void MainWindow::BuildCommandButtons() {
   });
   SetCommandAction(Command::Printer, [this] {
     if (printer_) printer_->PrintWindowWithSetup();
+    ui_.SetBusy(false);
+  });
+  SetCommandAction(Command::PrintReport, [this] {
+    if (printer_) printer_->PrintSettingsReport(BuildSettingsReport(*this, std::chrono::system_clock::now()));
     ui_.SetBusy(false);
   });
   controls_.Add<ProgressBar>("ProgressBar1");

@@ -34,7 +34,7 @@ class UnsavedWork;
 struct ProductData;
 
 enum class Command {
-  Load, Save, Printer, Exit, ReadSetupData, WriteSetupData, Language, Ver, Backups,
+  Load, Save, Printer, PrintReport, Exit, ReadSetupData, WriteSetupData, Language, Ver, Backups,
   New, Link, Advanced, UserGuide,
 };
 
@@ -43,7 +43,7 @@ enum class Command {
 class MainWindow {
  public:
   static constexpr const char* kInitialTitle = "K-9R SETUP PROGRAM ";
-  static constexpr const char* kVersionText = " K9R SETUP PROGRAM V7.10M(01/01/2012)";
+  static constexpr const char* kVersionText = kBuiltInVersionText;
   // The window's size in pixels, laid out for an 800x600 screen.
   static constexpr int kWidth = 796;
   static constexpr int kHeight = 572;
@@ -81,8 +81,9 @@ class MainWindow {
   // and every device operation finds no unit.
   DeviceLink& Link() const;
   void AttachSerialPort(SerialPort& port, ProductData productData);
-  // A note the title bar carries after the clock ("DEMO UNIT ...").
-  void SetTitleNote(std::string note);
+  // The title bar says after the clock, in the window's language, that the
+  // unit is the simulated demo unit.
+  void ShowDemoUnitInTitle();
 
   Form& Window() const { return controls_.Get<Form>("K9R_SETUP_PROGRAM"); }
   TabStrip& SSTab1() const { return controls_.Get<TabStrip>("SSTab1"); }
@@ -191,7 +192,7 @@ class MainWindow {
   std::unique_ptr<StatusLine> statusLine_;
   // The setup the first start-up made, which File > New goes back to.
   std::unique_ptr<ControlSnapshot> startupSetup_;
-  std::string titleNote_;
+  bool demoUnitInTitle_ = false;
   // Where the product data files were found, for the About box.
   std::string passwordsFile_;
   std::string loaderPatchFile_;

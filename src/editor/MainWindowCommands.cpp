@@ -64,8 +64,9 @@ void MainWindow::Timer1_Timer(std::chrono::system_clock::time_point now) {
   std::tm local{};
   localtime_r(&seconds, &local);
   std::ostringstream title;
-  title << kVersionText << "  " << std::put_time(&local, "%m-%d-%Y") << "  " << std::put_time(&local, "%H:%M:%S");
-  if (!titleNote_.empty()) title << "   " << titleNote_;
+  title << state_.ownTexts.windowTitle << "  " << std::put_time(&local, "%m-%d-%Y") << "  "
+        << std::put_time(&local, "%H:%M:%S");
+  if (demoUnitInTitle_) title << "   " << state_.ownTexts.demoUnitTitleNote;
   // A changed setup that is not saved shows as in other desktop programs.
   Window().SetCaption((Unsaved().Changed() ? "*" : "") + title.str());
 }

@@ -59,6 +59,11 @@ void MainWindow::showtexts() {
     toolbar.SetButton(entry.button, button);
   }
 
+  state_.ownTexts = {};
+  for (const OwnTextLine& own : OwnTextLines()) {
+    if (!texts->Text(own.line).empty()) state_.ownTexts.*own.text = texts->Text(own.line);
+  }
+
   state_.LOADTEXT = {};
   for (const auto& [index, line] : LoadTextLines()) state_.LOADTEXT[static_cast<std::size_t>(index)] = texts->Text(line);
 

@@ -2,8 +2,11 @@
 
 namespace k9r {
 
-// Prints the window as the record of a setup. The model only decides when;
-// the toolkit side owns the printer, its dialog and the window's image.
+struct SettingsReportContent;
+
+// Prints the window, or the settings report, as the record of a setup. The
+// model only decides when and what; the toolkit side owns the printer, its
+// dialog, the window's image and the report's layout.
 class WindowPrinter {
  public:
   virtual ~WindowPrinter() = default;
@@ -13,6 +16,9 @@ class WindowPrinter {
   // PRINTER_MAIN: the window's client area on the current printer, without
   // a dialog.
   virtual void PrintClientArea() = 0;
+  // Print Report: the print dialog, then the settings report on as many
+  // pages as it takes.
+  virtual void PrintSettingsReport(const SettingsReportContent& content) = 0;
 };
 
 }  // namespace k9r

@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 
 #include "report/PagePrinting.h"
+#include "report/SettingsReport.h"
 #include "report/WindowCapture.h"
 
 namespace k9r {
@@ -27,12 +28,17 @@ QtWindowPrinter::QtWindowPrinter(QMainWindow& window, UserInterface& ui, PrintDi
                                  std::unique_ptr<QPrinter> startPrinter)
     : window_(window), ui_(ui), dialog_(std::move(dialog)), current_(std::move(startPrinter)) {}
 
-void QtWindowPrinter::PrintWindowWithSetup() {
+bool QtWindowPrinter::ChoosePrinter() {
   // The dialog works on a copy, so that Cancel leaves the current printer
   // exactly as it was.
   auto chosen = CopyPrinter(*current_);
-  if (!dialog_(*chosen, &window_)) return;
+  if (!dialog_(*chosen, &window_)) return false;
   current_ = std::move(chosen);
+  return true;
+}
+
+void QtWindowPrinter::PrintWindowWithSetup() {
+  if (!ChoosePrinter()) return;
   // Let the window repaint where the dialog covered it before it is taken.
   ui_.PumpEvents();
   PrintOnCurrentPrinter(CaptureWholeWindow(window_), WindowScaleFactors(OrientationOf(*current_)),
@@ -50,10 +56,26 @@ void QtWindowPrinter::PrintOnCurrentPrinter(const QImage& image, ScaleFactors fa
   ui_.SetBusy(true);
   const bool printed = PrintImageOnPage(*current_, image, window_.logicalDpiX(), factors);
   ui_.SetBusy(false);
-  if (printed) return;
+  if (!printed) SayNotPrinted("The window");
+}
+
+void QtWindowPrinter::PrintSettingsReport(const SettingsReportContent& content) {
+  if (!ChoosePrinter()) return;
+  if (WritesPdfFile(*current_) && !ChooseOutputFile(FileQuestion::WhenUnnamed)) return;
+  // The report's margins and orientation stay with the report: the window
+  // prints on the current printer as it is.
+  const auto printer = CopyPrinter(*current_);
+  UseReportPageLayout(*printer);
+  ui_.SetBusy(true);
+  const bool printed = k9r::PrintSettingsReport(*printer, content);
+  ui_.SetBusy(false);
+  if (!printed) SayNotPrinted("The settings report");
+}
+
+void QtWindowPrinter::SayNotPrinted(const std::string& what) {
   const QString target = WritesPdfFile(*current_) ? current_->outputFileName() : current_->printerName();
-  ui_.ShowMessage(MessageIcon::Warning, " K9R Message",
-                  "The window could not be printed on " + target.toStdString() + ".", MessageButtons::Ok);
+  ui_.ShowMessage(MessageIcon::Warning, " K9R Message", what + " could not be printed on " + target.toStdString() + ".",
+                  MessageButtons::Ok);
 }
 
 bool QtWindowPrinter::ChooseOutputFile(FileQuestion question) {

@@ -20,8 +20,8 @@ bool ShowQtPrintDialog(QPrinter& printer, QWidget* owner);
 // on a machine without one, a PDF file that the user names when printing.
 std::unique_ptr<QPrinter> MakeStartPrinter();
 
-// Prints the Qt window. It keeps the current printer for the whole run: the
-// printer chosen in the print dialog stays current for both prints.
+// Prints the Qt window and the settings report. It keeps the current printer for the whole run: the
+// printer chosen in the print dialog stays current for every print.
 class QtWindowPrinter : public WindowPrinter {
  public:
   QtWindowPrinter(QMainWindow& window, UserInterface& ui, PrintDialog dialog = ShowQtPrintDialog,
@@ -29,15 +29,20 @@ class QtWindowPrinter : public WindowPrinter {
 
   void PrintWindowWithSetup() override;
   void PrintClientArea() override;
+  void PrintSettingsReport(const SettingsReportContent& content) override;
 
   const QPrinter& CurrentPrinter() const { return *current_; }
 
  private:
   enum class FileQuestion { WhenUnnamed, Always };
 
+  // The print dialog on a copy of the current printer, which it replaces
+  // when the user confirms.
+  bool ChoosePrinter();
   void PrintOnCurrentPrinter(const QImage& image, ScaleFactors factors, FileQuestion question);
   // For a PDF file printer: asks for the file; false when the user cancels.
   bool ChooseOutputFile(FileQuestion question);
+  void SayNotPrinted(const std::string& what);
 
   QMainWindow& window_;
   UserInterface& ui_;

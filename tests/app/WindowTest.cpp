@@ -158,7 +158,7 @@ TEST_F(WindowTest, ChineseLanguageFileShowsInTheWindow) {
 
   ui_.QueueAnswer({ScriptedUserInterface::Answer::Kind::File, K9R_SOURCE_DIR "/data/ENG.ini"});
   model_.RunCommand(Command::Language);
-  EXPECT_EQ(tabs->tabText(1), "User-Infomation");
+  EXPECT_EQ(tabs->tabText(1), "User Information");
   EXPECT_EQ(view_.menuBar()->actions().front()->text(), "&File");
 }
 

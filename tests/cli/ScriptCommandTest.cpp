@@ -82,7 +82,7 @@ TEST(ScriptCommandTest, SavesAndLoadsSetupFilesWithoutDialogs) {
   const RunResult saved = RunK9r("script -", script + "dump\n");
   ASSERT_EQ(saved.status, 0) << saved.err;
   EXPECT_EQ(nlohmann::json::parse(saved.out)["messages"].back()["text"],
-            "Saving is completed, to continue the program ..");
+            "The setup was saved.");
 
   const RunResult loaded = RunK9r("script -", "startup\nload \"" + folder + "/crane.K9S\"\ndump\n");
   ASSERT_EQ(loaded.status, 0) << loaded.err;
@@ -91,7 +91,7 @@ TEST(ScriptCommandTest, SavesAndLoadsSetupFilesWithoutDialogs) {
   EXPECT_EQ(dump["controls"]["DISTRIBUTOR_CH"]["text"], "123");
   EXPECT_EQ(dump["cells"]["10A0"], "4C");
   EXPECT_EQ(dump["cells"]["10FF"], "FF");
-  EXPECT_EQ(dump["messages"].back()["text"], "Reading is successfully..");
+  EXPECT_EQ(dump["messages"].back()["text"], "The setup was loaded successfully.");
 
   const RunResult missing = RunK9r("script -", "load \"" + folder + "/none.K9S\"\ndump\n");
   EXPECT_EQ(nlohmann::json::parse(missing.out)["messages"].back()["text"], "Reading is failed..");
@@ -132,7 +132,7 @@ save ")" + setup + "\"\n" + openPanel);
 
   auto before = nlohmann::json::parse(saved.out);
   auto after = nlohmann::json::parse(loaded.out);
-  EXPECT_EQ(after["messages"][0]["text"], "Reading is successfully..");
+  EXPECT_EQ(after["messages"][0]["text"], "The setup was loaded successfully.");
   EXPECT_EQ(before["controls"]["DISTRIBUTOR_REMARK"]["text"], "first\nb");
   EXPECT_EQ(after["controls"]["DISTRIBUTOR_REMARK"]["text"], "first\nb\n") << "a remark comes back with its line end";
   EXPECT_EQ(after["controls"]["POWER_ON_MODE"]["text"], "Inching / Acceleration");

@@ -13,7 +13,7 @@ TEST_F(SettingsCommandTest, ShowPrintsTheSettingsGroupedAsTheWindowGroupsThem) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Holds(run.out, "R/C INFORMATION\n  ID-Code: 24000000\n  Serial Number: 24000123\n")) << run.out;
   EXPECT_TRUE(Holds(run.out, "R3 / R4\n  Pair / Mode: Mode 1\n  1st Key: Normal\n  2nd Key: Normal\n"
-                             "  Interlock / Delay: Interlock\n  InterlockDelay: 0.0 sec\n"))
+                             "  Interlock / Delay: Interlock\n  Interlock Delay: 0.0 sec\n"))
       << run.out;
   EXPECT_TRUE(Holds(run.out, "START / F1 KEY\n  F1 KEY: Toggle\n  F1 KEY EMS: Bypass EMS\nRECEIVER FUNCTION\n"))
       << run.out;
@@ -40,7 +40,7 @@ TEST_F(SettingsCommandTest, ShowNamesTheBytesThatNameNoSetting) {
   const RunResult run = RunK9r("show --demo", "");
   ASSERT_EQ(run.status, 0) << run.err;
   // Without a mode the pair has no key functions of its own to show.
-  EXPECT_TRUE(Holds(run.out, "Up / Down\n  Pair / Mode: unknown\n  InterlockDelay: 0.0 sec\n")) << run.out;
+  EXPECT_TRUE(Holds(run.out, "Up / Down\n  Pair / Mode: unknown\n  Interlock Delay: 0.0 sec\n")) << run.out;
   EXPECT_TRUE(Holds(run.out, "Bytes that name no setting:\n  10A0 55: ")) << run.out;
 
   const auto document = nlohmann::json::parse(RunK9r("show --demo --json", "").out);

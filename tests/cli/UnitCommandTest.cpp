@@ -166,9 +166,9 @@ TEST_F(UnitCommandTest, ASavedReadDecodesToTheSameWindow) {
   ASSERT_EQ(decode.status, 0) << decode.err;
   auto fromRead = nlohmann::json::parse(read.out);
   auto fromFile = nlohmann::json::parse(decode.out);
-  EXPECT_EQ(fromRead["messages"].back()["text"], "Saving is completed, to continue the program ..");
+  EXPECT_EQ(fromRead["messages"].back()["text"], "The setup was saved.");
   EXPECT_EQ(fromFile["messages"].size(), 1u);
-  EXPECT_EQ(fromFile["messages"][0]["text"], "Reading is successfully..");
+  EXPECT_EQ(fromFile["messages"][0]["text"], "The setup was loaded successfully.");
   k9r::testing::ExpectSameSetupShown(fromFile, fromRead);
 }
 
@@ -180,7 +180,7 @@ TEST_F(UnitCommandTest, AReadThatFailsSavesNothingAndADecodeOfNoFileSaysSo) {
   EXPECT_FALSE(fs::exists(setup));
   const RunResult decode = RunK9r("decode " + setup, "");
   EXPECT_EQ(decode.status, 1);
-  EXPECT_EQ(decode.out, "message (error) \" K9R Message\": Reading is failed..\n");
+  EXPECT_EQ(decode.out, "message (error) \" K9R Message\": The setup could not be loaded.\n");
 }
 
 TEST(UnitScriptTest, DemoReadChangeWriteAndDecode) {
@@ -219,7 +219,7 @@ TEST(UnitScriptTest, APortThatIsNotThereGivesTheConnectionMessageAndWhy) {
   EXPECT_EQ(dump["controls"]["COM_PORT_SETUP"]["text"], "/dev/k9r-no-such-port");
   ASSERT_EQ(dump["messages"].size(), 1u) << run.out;
   EXPECT_EQ(dump["messages"][0]["text"],
-            "Connection error, please check the connection??\n\nThere is no serial port "
+            "No connection to the unit. Please check the cable and the port.\n\nThere is no serial port "
             "/dev/k9r-no-such-port. Is the adapter plugged in, and is this its name?");
   EXPECT_EQ(dump["ended"], false);
 }

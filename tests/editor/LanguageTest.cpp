@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include <set>
 
@@ -80,7 +81,8 @@ TEST_F(LanguageTest, EveryLineReachesItsTarget) {
       // The lines this program added to the format.
       {"PAIR_COLUMN_TITLE(0)", "t191"}, {"PAIR_COLUMN_TITLE(2)", "t193"}, {"PAIR_COLUMN_TITLE(4)", "t193"},
       {"PAIR_COLUMN_TITLE(5)", "t195"}, {"START_FUNC", "t196"},           {"PRINTER_MAIN", "t201"},
-      {"START_KEY_TITLE", "t208"},      {"Label1(87)", "t209"},
+      {"START_KEY_TITLE", "t208"},      {"Label1(87)", "t209"},           {"mnureport", "t156"},
+      {"MODE25_BOX", "t180"},
   };
   for (const auto& [control, text] : captions) EXPECT_EQ(Text(control), text) << control;
 
@@ -93,6 +95,34 @@ TEST_F(LanguageTest, EveryLineReachesItsTarget) {
   EXPECT_EQ(buttons[2].key, "New") << "buttons without a line keep their key";
   EXPECT_EQ(buttons[2].caption, "t202") << "and show the caption of their own line";
   EXPECT_EQ(buttons[21].caption, "t207");
+
+  const OwnTexts& own = window_.State().ownTexts;
+  EXPECT_EQ(own.reportTitle, "t157");
+  EXPECT_EQ(own.reportPrinted, "t158");
+  EXPECT_EQ(own.reportPageOfPages, "t159");
+  EXPECT_EQ(own.windowTitle, "t160");
+  EXPECT_EQ(own.demoUnitTitleNote, "t161");
+}
+
+TEST_F(LanguageTest, ChineseNamesTheProgramTheDemoUnitAndModeTwentyFiveAndEnglishNamesThemAsBuiltIn) {
+  window_.ShowDemoUnitInTitle();
+  const auto titleIn = [this](const char* file) {
+    window_.UseLanguageForThisRun(ShippedLanguageFile(file).string());
+    window_.startup();
+    window_.Timer1_Timer(std::chrono::system_clock::now());
+    return window_.Window().Caption();
+  };
+  const std::string chineseTitle = titleIn("CHT.ini");
+  EXPECT_TRUE(chineseTitle.starts_with(" K9R \u8a2d\u5b9a\u7a0b\u5f0f V7.10M(01/01/2012)  ")) << chineseTitle;
+  EXPECT_TRUE(chineseTitle.ends_with("   [\u793a\u7bc4\u6a5f\uff1a\u6a21\u64ec\u88dd\u7f6e\uff0c\u672a\u9023\u63a5"
+                                     "\u786c\u9ad4]"))
+      << chineseTitle;
+  EXPECT_EQ(Text("MODE25_BOX"), "\u6a21\u5f0f 25");
+
+  const std::string englishTitle = titleIn("ENG.ini");
+  EXPECT_TRUE(englishTitle.starts_with(std::string(MainWindow::kVersionText) + "  ")) << englishTitle;
+  EXPECT_TRUE(englishTitle.ends_with("   [DEMO UNIT: simulated, no hardware]")) << englishTitle;
+  EXPECT_EQ(Text("MODE25_BOX"), "Mode 25");
 }
 
 TEST_F(LanguageTest, ListsAreRebuiltWithoutASelection) {
@@ -177,16 +207,79 @@ bool LanguageFileExtends(const Control& design, const Control& english) {
          designList->Index() == englishList->Index();
 }
 
-TEST_F(LanguageTest, ShippedEngIniReproducesTheEnglishWindow) {
+// The built-in texts that the shipped ENG.ini puts in plain English. The
+// built-in ones stay as they are: setup files and scripts rely on them.
+const std::pair<std::string, std::string> kShippedEnglish[] = {
+    {" Function-Setting",
+     " Function Settings"},
+    {"User-Infomation",
+     "User Information"},
+    {"InterlockDelay ",
+     "Interlock Delay "},
+    {"2 hour",
+     "2 hours"},
+    {"3 hour",
+     "3 hours"},
+    {"4 hour",
+     "4 hours"},
+    {"Not-Execute",
+     "Not Executed"},
+    {"Any-Pushbutton",
+     "Any Pushbutton"},
+    {"Start-Pushbutton / Key",
+     "Start Pushbutton / Key"},
+    {"E.U(Simple)",
+     "EU (Simple)"},
+    {"E.U(Standard)",
+     "EU (Standard)"},
+    {"Digital 4S       By pressing the START key, it could simulate the digital signal with the binary combination of relay output to control the digital ",
+     "Digital 4S       Pressing the START key simulates a digital signal, as a binary combination of relay outputs, to control digital "},
+    {"                          and 1st step relay turn OFF. (For dual motor hoist)",
+     "                          and the 1st step relay turns OFF (for dual motor hoists)."},
+    {"3 speeds       By pressing the START key, it could control up to 3 speeds.",
+     "3 speeds       Pressing the START key controls up to 3 speeds."},
+    {"Combination When the two pushbuttons are being pressed simultaneously, it would result for an additional relay output(as toggle) to suit ",
+     "Combination When both pushbuttons are pressed together, an additional relay output (as toggle) switches, to suit "},
+    {"Dual Motor     When 1st step pushbutton is pressed, the 1st step relay turn ON, if 2nd step is being pressed then 2nd step relay turn ON ",
+     "Dual Motor     When the 1st step of a pushbutton is pressed, the 1st step relay turns ON; at the 2nd step the 2nd step relay turns ON "},
+    {"Dual Motor(1)  The main characteristic of Dual Motor (1) is same as Dual Motor except the 1st step relay will not be activated (bypass) ",
+     "Dual Motor(1)  Works as Dual Motor, except that the 1st step relay is not activated (bypassed) "},
+    {"VER",
+     "Version"},
+    {"Mhz",
+     "MHz"},
+    {"                           while pushbutton is returning from 2nd step to 1st step.",
+     "                           while the pushbutton returns from the 2nd step to the 1st step."},
+    {"                        some of the special application such as lighting system (No any extra pushbutton required to save the space and cost)",
+     "                        special applications such as lighting systems (no extra pushbutton needed, which saves space and cost)."},
+    {"                          interface devices up to 4 speeds such as frequency inverter.",
+     "                          interface devices of up to 4 speeds, such as frequency inverters."},
+};
+
+// A control's dump with each built-in text, where it is a whole text, as
+// the shipped ENG.ini words it.
+std::string InShippedEnglish(std::string dump) {
+  for (const auto& [builtIn, shipped] : kShippedEnglish) {
+    const std::string from = nlohmann::json(builtIn).dump();
+    const std::string to = nlohmann::json(shipped).dump();
+    for (std::size_t at = dump.find(from); at != std::string::npos; at = dump.find(from, at + to.size())) {
+      dump.replace(at, from.size(), to);
+    }
+  }
+  return dump;
+}
+
+TEST_F(LanguageTest, ShippedEngIniReproducesTheEnglishWindowInPlainEnglish) {
   MainWindow english{ui_, clock_};
   english.startup();
   fs::copy_file(ShippedLanguageFile("ENG.ini"), program_ / "ENG.ini");
   window_.startup();
-  EXPECT_EQ(window_.State().LOADTEXT[13], "Are you sure to exit program?");
+  EXPECT_EQ(window_.State().LOADTEXT[13], "Do you really want to exit the program?");
+  EXPECT_EQ(window_.State().LOADTEXT[10], "Please load or read a setup first.");
   for (const auto& control : english.Controls().All()) {
     const Control& withFile = window_.Controls().Get<Control>(control->Name());
     if (LanguageFileExtends(*control, withFile)) continue;
-    EXPECT_EQ(DumpControl(*control), DumpControl(withFile)) << control->Name();
+    EXPECT_EQ(InShippedEnglish(DumpControl(*control).dump()), DumpControl(withFile).dump()) << control->Name();
   }
   EXPECT_EQ(window_.Controls().Get<Choice>("UP_FUNC(0)").ListCount(), 11);
   EXPECT_EQ(window_.Controls().Get<Choice>("MODELTYPE_NO(5)").ListCount(), 25);

@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "editor/MainWindow.h"
 #include "editor/ScriptedUserInterface.h"
+#include "editor/SettingsReportContent.h"
 #include "editor/UnitTransfer.h"
 #include "files/ProgramSettings.h"
 
@@ -142,7 +143,12 @@ class RecordingPrinter : public WindowPrinter {
   explicit RecordingPrinter(UserInterface& ui) : ui_(ui) {}
   void PrintWindowWithSetup() override { Print("window"); }
   void PrintClientArea() override { Print("client area"); }
+  void PrintSettingsReport(const SettingsReportContent& content) override {
+    Print("report");
+    reportTitle = content.title;
+  }
   std::vector<std::string> prints;
+  std::string reportTitle;
 
  private:
   void Print(const char* what) {
@@ -159,12 +165,16 @@ TEST_F(MainWindowTest, PrintCommandsReachTheWindowPrinter) {
   EXPECT_FALSE(ui_.Busy()) << "the pointer is the arrow again after the Printer command";
   window_.K9R_P1_Toolbar().ClickKey("Printer");
   window_.Controls().Get<Button>("PRINTER_MAIN").Click();
-  EXPECT_EQ(printer.prints, (std::vector<std::string>{"window", "window", "client area"}));
+  window_.Menu("mnureport").Click();
+  EXPECT_FALSE(ui_.Busy()) << "the pointer is the arrow again after Print Report";
+  EXPECT_EQ(printer.prints, (std::vector<std::string>{"window", "window", "client area", "report"}));
+  EXPECT_EQ(printer.reportTitle, "Settings Report");
   EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(MainWindowTest, WithoutAPrinterBothPrintsPassOverSilently) {
+TEST_F(MainWindowTest, WithoutAPrinterThePrintsPassOverSilently) {
   window_.Menu("mnuprinter").Click();
+  window_.Menu("mnureport").Click();
   window_.Controls().Get<Button>("PRINTER_MAIN").Click();
   EXPECT_TRUE(Shown().empty());
   EXPECT_FALSE(window_.Ended());

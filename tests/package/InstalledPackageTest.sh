@@ -68,6 +68,10 @@ expect_output '"Group-Interlock"'
 # k9r print finds its helper in usr/libexec/k9r-setup.
 run "$usr/bin/k9r" print --demo --pdf "$HOME/demo.pdf"
 [ -s "$HOME/demo.pdf" ] || fail "k9r print --demo wrote no PDF"
+# So does k9r report, in the installed Chinese.
+run "$usr/bin/k9r" report --demo --pdf "$HOME/report.pdf" --lang "$usr/share/k9r-setup/CHT.ini"
+run pdftotext "$HOME/report.pdf" "$scratch/report.txt"
+grep -q '設定報告' "$scratch/report.txt" || fail "k9r report --demo wrote no Chinese report"
 
 for page in "$usr"/share/man/man1/*.1.gz; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >/dev/null 2>"$scratch/out" || fail "man cannot show $page"

@@ -220,6 +220,53 @@ TEST_F(WindowPrintTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(ui_.Busy());
 }
 
+TEST_F(WindowPrintTest, PrintReportPrintsTheSettingsOnTheChosenPrinterInItsOwnLayout) {
+  const std::string path = FreshPath("report.pdf");
+  ChooseInDialog({true, path, PageOrientation::Landscape});
+  model_.Menu("mnureport").Click();
+  EXPECT_TRUE(ui_.Records().empty()) << "the dialog named the file: no other question";
+  EXPECT_FALSE(ui_.Busy());
+
+  const std::optional<PdfInfo> info = ReadPdfInfo(path);
+  ASSERT_TRUE(info.has_value()) << path << " is no PDF";
+  EXPECT_LT(info->widthPoints, info->heightPoints) << "a report is read in portrait";
+  const std::string text = testing::ReadPdfText(path).value_or("");
+  for (const char* part : {"Settings Report", "R/C INFORMATION", "DISTRIBUTOR", "RECEIVER FUNCTION", "Page 1 of"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+  // The chosen printer stays current as the dialog left it.
+  EXPECT_EQ(printer_.CurrentPrinter().outputFileName().toStdString(), path);
+  EXPECT_EQ(OrientationOf(printer_.CurrentPrinter()), PageOrientation::Landscape);
+}
+
+TEST_F(WindowPrintTest, ARemarkTallerThanAPageRunsOverThePagesWhole) {
+  std::string remark;
+  for (int line = 1; line <= 150; ++line) remark += "remark line " + std::to_string(line) + "\n";
+  model_.Controls().Get<TextField>("USER_REMARK").SetText(remark);
+  const std::string path = FreshPath("long-remark.pdf");
+  ChooseInDialog({true, path});
+  model_.Menu("mnureport").Click();
+
+  const std::optional<PdfInfo> info = ReadPdfInfo(path);
+  ASSERT_TRUE(info.has_value()) << path << " is no PDF";
+  const std::string text = testing::ReadPdfText(path).value_or("");
+  for (int line = 1; line <= 150; ++line) {
+    EXPECT_NE(text.find("remark line " + std::to_string(line) + "\n"), std::string::npos) << line;
+  }
+  const std::string lastPage = "Page " + std::to_string(info->pages) + " of " + std::to_string(info->pages);
+  EXPECT_NE(text.find(lastPage), std::string::npos) << lastPage;
+  EXPECT_NE(text.find("SPEC-FUNC"), std::string::npos) << "the groups after the remarks follow";
+}
+
+TEST_F(WindowPrintTest, AReportThatCannotBeWrittenIsReported) {
+  ChooseInDialog({true, "/nonexistent-folder/report.pdf"});
+  model_.Menu("mnureport").Click();
+  ASSERT_EQ(ui_.Records().size(), 1u);
+  EXPECT_EQ(ui_.Records()[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(ui_.Records()[0].text, "The settings report could not be printed on /nonexistent-folder/report.pdf.");
+  EXPECT_FALSE(ui_.Busy());
+}
+
 }  // namespace
 }  // namespace k9r
 

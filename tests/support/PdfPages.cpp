@@ -37,6 +37,10 @@ bool IsDark(const unsigned char* pixel) { return pixel[0] + pixel[1] + pixel[2] 
 
 }  // namespace
 
+std::optional<std::string> ReadPdfText(const std::string& path) {
+  return Run(std::string(PDFTOTEXT_BINARY) + " -layout -enc UTF-8 " + Quoted(path) + " -");
+}
+
 std::optional<PdfInfo> ReadPdfInfo(const std::string& path) {
   const auto out = Run(std::string(PDFINFO_BINARY) + " " + Quoted(path));
   if (!out) return std::nullopt;

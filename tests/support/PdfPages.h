@@ -5,7 +5,7 @@
 #include <vector>
 
 // Reads PDF files the way a person would look at them, through poppler's
-// pdfinfo and pdftoppm (Debian's poppler-utils).
+// pdfinfo, pdftotext and pdftoppm (Debian's poppler-utils).
 namespace k9r::testing {
 
 struct PdfInfo {
@@ -16,6 +16,10 @@ struct PdfInfo {
 
 // nullopt when pdfinfo does not accept the file as a PDF.
 std::optional<PdfInfo> ReadPdfInfo(const std::string& path);
+
+// The text of every page as pdftotext lays it out: each line of the page a
+// line, pages separated by form feeds; nullopt when it is no PDF.
+std::optional<std::string> ReadPdfText(const std::string& path);
 
 struct Rgb {
   int red = 0;

@@ -1,0 +1,90 @@
+#include "editor/SettingsReportContent.h"
+
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
+#include "editor/ContactFields.h"
+#include "editor/MainWindow.h"
+#include "editor/SettingWords.h"
+
+namespace k9r {
+
+namespace {
+
+constexpr std::string_view kFrequencyWhole = "DISTRIBUTOR_FRQ1";
+constexpr std::string_view kFrequencyFraction = "DISTRIBUTOR_FRQ2";
+
+bool IsRemark(const ContactFieldEntry& entry) { return entry.name.ends_with("_REMARK"); }
+
+std::string FieldText(MainWindow& window, std::string_view field) {
+  std::string text = window.Controls().Get<TextField>(field).Text();
+  // Multi-line fields keep the line breaks of the platform they were typed on.
+  std::erase(text, '\r');
+  return text;
+}
+
+// "433.125 MHz" from the two halves of the frequency and the unit's label;
+// empty while both halves are.
+std::string FrequencyText(MainWindow& window, const ContactFieldEntry& fraction) {
+  const std::string whole = FieldText(window, kFrequencyWhole);
+  const std::string part = FieldText(window, kFrequencyFraction);
+  if (whole.empty() && part.empty()) return {};
+  return whole + "." + part + " " + LabelCaption(window, std::string(fraction.label));
+}
+
+// One frame's contact fields without its remark; the frequency's two
+// halves make one line.
+WordedGroup ContactGroup(MainWindow& window, std::string_view frame) {
+  WordedGroup group{LabelCaption(window, std::string(frame)), {}};
+  for (const ContactFieldEntry& entry : kContactFields) {
+    if (entry.frame != frame || IsRemark(entry) || entry.name == kFrequencyWhole) continue;
+    if (entry.name == kFrequencyFraction) {
+      group.settings.push_back({LabelCaption(window, "Label9"), FrequencyText(window, entry)});
+    } else {
+      group.settings.push_back({LabelCaption(window, std::string(entry.label)), FieldText(window, entry.name)});
+    }
+  }
+  return group;
+}
+
+// Both remarks, each under its frame's name.
+WordedGroup RemarksGroup(MainWindow& window) {
+  WordedGroup group;
+  for (const ContactFieldEntry& entry : kContactFields) {
+    if (!IsRemark(entry)) continue;
+    group.heading = LabelCaption(window, std::string(entry.label));
+    group.settings.push_back({LabelCaption(window, std::string(entry.frame)), FieldText(window, entry.name)});
+  }
+  return group;
+}
+
+std::string DateText(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  std::ostringstream text;
+  text << std::put_time(&local, "%Y-%m-%d %H:%M");
+  return text.str();
+}
+
+}  // namespace
+
+SettingsReportContent BuildSettingsReport(MainWindow& window, std::chrono::system_clock::time_point printed) {
+  const OwnTexts& texts = window.State().ownTexts;
+  SettingsReportContent content{texts.reportTitle, texts.reportPrinted, DateText(printed), texts.reportPageOfPages, {}};
+  const DecodedSettings decoded = DecodeWindowSettings(window);
+  std::vector<WordedGroup> settings = SettingsInWords(window, decoded.settings);
+  // The unit information heads the report, the contact details follow it.
+  content.groups.push_back(std::move(settings.front()));
+  content.groups.push_back(ContactGroup(window, kDistributorFrame));
+  content.groups.push_back(ContactGroup(window, kUserFrame));
+  content.groups.push_back(RemarksGroup(window));
+  content.groups.insert(content.groups.end(), std::make_move_iterator(settings.begin() + 1),
+                        std::make_move_iterator(settings.end()));
+  WordedGroup undecoded = UndecodedBytes(decoded);
+  if (!undecoded.settings.empty()) content.groups.push_back(std::move(undecoded));
+  return content;
+}
+
+}  // namespace k9r

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "editor/SettingsInWords.h"
+
+namespace k9r {
+
+class MainWindow;
+
+// What File > Print Report and `k9r report` put on paper, in the window's
+// language: the unit information, the distributor's and the user's details,
+// their remarks and every setting in words. The toolkit side lays it out.
+struct SettingsReportContent {
+  std::string title;
+  std::string printedCaption;  // before the print date
+  std::string printDate;       // "2026-12-12 23:10"
+  std::string pageOfPages;     // "Page %1 of %2"
+  // The unit information first; then the contact details, the remarks and
+  // the settings. A value may span lines ("\n").
+  std::vector<WordedGroup> groups;
+};
+
+// The report of the setup the window shows now, printed at `printed`.
+SettingsReportContent BuildSettingsReport(MainWindow& window, std::chrono::system_clock::time_point printed);
+
+}  // namespace k9r
