@@ -182,6 +182,9 @@ const std::vector<CaptionLine>& OwnCaptionLines() {
                         "PRINTER_MAIN"});
     t.Consecutive(208, {"START_KEY_TITLE", "Label1(87)"});
     t.One(156, "mnureport");
+    t.Consecutive(162, {"mnuhelp", "mnuguide", "mnuadvanced"});
+    // New and Link in the menus say what the toolbar buttons of those names say.
+    t.Consecutive(202, {"mnunew", "mnulink"});
     // Mode 25's button; its line was in the files before only as a list item.
     t.One(180, "MODE25_BOX");
     return t.Take();

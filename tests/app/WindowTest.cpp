@@ -144,9 +144,8 @@ TEST_F(WindowTest, ChineseLanguageFileShowsInTheWindow) {
   model_.RunCommand(Command::Language);
   QStringList menus;
   for (QAction* action : view_.menuBar()->actions()) menus << action->text();
-  // Alt+F, Alt+T, Alt+H and Alt+A open them, as in every language; the
-  // language file has no line for Help.
-  EXPECT_EQ(menus, (QStringList{"\u6a94\u6848(&F)", "\u5de5\u5177(&T)", "&Help", "\u95dc\u65bc(&A)"}));
+  // Alt+F, Alt+T, Alt+H and Alt+A open them, as in every language.
+  EXPECT_EQ(menus, (QStringList{"\u6a94\u6848(&F)", "\u5de5\u5177(&T)", "\u8aaa\u660e(&H)", "\u95dc\u65bc(&A)"}));
   auto* tabs = view_.findChild<QTabWidget*>("SSTab1");
   EXPECT_EQ(tabs->tabText(1), "\u4f7f\u7528\u8005\u8cc7\u6599");
   model_.SSTab1().Select(1);
