@@ -201,9 +201,17 @@ std::optional<UnitLink::StoreStep> UnitLink::StoreSettingsBlock(UnitLinkOperatio
 }
 
 void UnitLink::ShowStoreFailure(const UnitLinkOperation& operation, StoreStep failed, const std::string& backup) {
-  std::string detail = "The unit on " + operation.result.device +
-                       " holds no valid settings now: its settings block was erased, and the write failed" +
-                       (port_.Vanished() ? "" : " twice") + " (" + operation.result.failure + ").";
+  // Gone while the block was read back, the unit may well hold the new
+  // settings: only the check is missing.
+  const bool writtenButUnchecked = failed == StoreStep::Verify && port_.Vanished();
+  std::string detail =
+      writtenButUnchecked
+          ? "The unit on " + operation.result.device + " went away while its new settings were read back to check " +
+                "them (" + operation.result.failure + "). The write itself was done, but whether the unit holds " +
+                "the new settings is not known: read it once it is connected again."
+          : "The unit on " + operation.result.device +
+                " holds no valid settings now: its settings block was erased, and the write failed" +
+                (port_.Vanished() ? "" : " twice") + " (" + operation.result.failure + ").";
   detail += backup.empty() ? " The settings the unit held were not kept."
                            : " The settings the unit held are kept in\n" + backup + "\n";
   detail += " Your setup is unchanged. Check the cable and the unit's power, then write again";

@@ -102,7 +102,9 @@ const Row kRows[] = {
     {"vanish_at_verify", Fault::VanishAtVerify, kRead, true, {}, kOld},
     // Written, but not read back: the message cannot vouch for the bytes.
     {"vanish_at_verify", Fault::VanishAtVerify, kWrite, false,
-     {"port vanished during the read-back of the settings block", "-before-write.K9S"}, kNew},
+     {"port vanished during the read-back of the settings block", "whether the unit holds the new settings is not known",
+      "-before-write.K9S"},
+     kNew},
     {"vanish_at_verify", Fault::VanishAtVerify, kRepair, false,
      {"port vanished during the read-back of the settings block"}, kOld},
 };
