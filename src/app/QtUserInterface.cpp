@@ -1,14 +1,15 @@
 #include "app/QtUserInterface.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
-#include <unistd.h>
+#include <iostream>
+
+#include "files/InstanceLockPath.h"
 
 namespace k9r {
 
@@ -124,11 +125,17 @@ ScreenSize QtUserInterface::GetScreenSize() {
 }
 
 bool QtUserInterface::IsAnotherInstanceRunning() {
-  // The lock is held for as long as this program runs; a stale lock of a
-  // crashed run is taken over by QLockFile.
-  const QString path = QDir::temp().filePath(QStringLiteral("k9r-setup-%1.lock").arg(getuid()));
-  instanceLock_ = std::make_unique<QLockFile>(path);
-  return !instanceLock_->tryLock(100);
+  // The lock is held for as long as this program runs. A lock file that
+  // cannot be made does not keep the user from working.
+  instanceLock_.emplace(InstanceLockPath());
+  if (instanceLock_->GetState() == FileLock::State::Failed) {
+    std::cerr << "k9r-setup: " << instanceLock_->Error() << "\n";
+  }
+  return instanceLock_->GetState() == FileLock::State::HeldElsewhere;
+}
+
+std::string QtUserInterface::InstanceLockFile() const {
+  return instanceLock_ ? instanceLock_->Path().string() : std::string();
 }
 
 void QtUserInterface::Quit() { QCoreApplication::exit(0); }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLockFile>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
-#include <memory>
+#include <optional>
+#include <string>
 
 #include "core/UserInterface.h"
+#include "files/FileLock.h"
 
 namespace k9r {
 
@@ -29,13 +30,14 @@ class QtUserInterface : public UserInterface {
   void PumpEvents() override;
   ScreenSize GetScreenSize() override;
   bool IsAnotherInstanceRunning() override;
+  std::string InstanceLockFile() const override;
   void Quit() override;
   void SendKeys(const std::string& keys) override;
 
  private:
   QPointer<QWidget> parent_;
   QPointer<QTextBrowser> documentWindow_;
-  std::unique_ptr<QLockFile> instanceLock_;
+  std::optional<FileLock> instanceLock_;
   bool busy_ = false;
 };
 

@@ -49,7 +49,11 @@ class UserInterface {
   virtual bool Busy() const = 0;
   virtual void PumpEvents() = 0;
   virtual ScreenSize GetScreenSize() = 0;
+  // Takes the one-per-user lock of the window; true when another running
+  // window holds it.
   virtual bool IsAnotherInstanceRunning() = 0;
+  // Where that lock is, for the message that names it; empty when unknown.
+  virtual std::string InstanceLockFile() const { return {}; }
   // Keystrokes for the focused control, as a user would type them; "{tab}"
   // moves the focus on. A port without a keyboard ignores them.
   virtual void SendKeys(const std::string& keys) { (void)keys; }

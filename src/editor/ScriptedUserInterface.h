@@ -33,7 +33,11 @@ class ScriptedUserInterface : public UserInterface {
   std::size_t PendingAnswers() const { return answers_.size(); }
   const std::vector<Record>& Records() const { return records_; }
   void SetScreenSize(ScreenSize size) { screen_ = size; }
-  void SetAnotherInstanceRunning(bool running) { anotherInstance_ = running; }
+  // lockFile: where the running window's lock is, as the real lock names it.
+  void SetAnotherInstanceRunning(bool running, std::string lockFile = "") {
+    anotherInstance_ = running;
+    instanceLockFile_ = std::move(lockFile);
+  }
   bool QuitRequested() const { return quitRequested_; }
   const std::vector<std::string>& SentKeys() const { return sentKeys_; }
 
@@ -54,6 +58,7 @@ class ScriptedUserInterface : public UserInterface {
   void PumpEvents() override {}
   ScreenSize GetScreenSize() override { return screen_; }
   bool IsAnotherInstanceRunning() override { return anotherInstance_; }
+  std::string InstanceLockFile() const override { return instanceLockFile_; }
   void Quit() override { quitRequested_ = true; }
   void SendKeys(const std::string& keys) override { sentKeys_.push_back(keys); }
 
@@ -68,6 +73,7 @@ class ScriptedUserInterface : public UserInterface {
   std::vector<std::string> sentKeys_;
   ScreenSize screen_{1024, 768};
   bool anotherInstance_ = false;
+  std::string instanceLockFile_;
   bool quitRequested_ = false;
   bool busy_ = false;
 };

@@ -74,7 +74,9 @@ void MainWindow::startup() {
   }
 
   if (ui_.IsAnotherInstanceRunning()) {
-    ShowLanguageMessage(3, "This Program is Working There", " K9R Message", MessageIcon::Warning, MessageButtons::Ok);
+    const std::string lockFile = ui_.InstanceLockFile();
+    ShowLanguageMessage(3, "This Program is Working There", " K9R Message", MessageIcon::Warning, MessageButtons::Ok,
+                        lockFile.empty() ? "" : "The running window holds the lock " + lockFile);
     UnloadAllForms();
     return;
   }

@@ -94,6 +94,15 @@ TEST_F(MainWindowTest, SecondInstanceSaysSoAndEnds) {
   EXPECT_TRUE(window_.Ended());
 }
 
+TEST_F(MainWindowTest, SecondInstanceNamesTheLockOfTheRunningWindow) {
+  ui_.SetAnotherInstanceRunning(true, "/run/user/1000/k9r-setup-:0.lock");
+  window_.startup();
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text,
+            "This Program is Working There\n\nThe running window holds the lock /run/user/1000/k9r-setup-:0.lock");
+  EXPECT_TRUE(window_.Ended());
+}
+
 TEST_F(MainWindowTest, StartupLabelsCellsClosesDebugTabsAndCentres) {
   window_.startup();
   EXPECT_TRUE(Shown().empty());
