@@ -59,6 +59,8 @@ PtyDemoUnit::~PtyDemoUnit() {
 }
 
 bool PtyDemoUnit::Start(const std::string& memoryFile, std::string& error) {
+  memoryLock_ = LockMemoryFile(memoryFile, error);
+  if (!memoryLock_) return false;
   const std::optional<UnitMemory> memory = LoadDemoMemory(memoryFile, error);
   if (!memory) return false;
   if (!SaveDemoMemory(*memory, memoryFile, error) || !server_.Open(error)) return false;

@@ -73,7 +73,9 @@ class PtyDemoUnit {
   PtyDemoUnit(const PtyDemoUnit&) = delete;
   PtyDemoUnit& operator=(const PtyDemoUnit&) = delete;
 
-  // False with a reason when the memory or the terminal is not usable.
+  // False with a reason when the memory or the terminal is not usable, or
+  // another program uses the memory file; the unit keeps the file to itself
+  // until it goes.
   bool Start(const std::string& memoryFile, std::string& error);
   const std::string& TerminalPath() const { return server_.TerminalPath(); }
 
@@ -81,6 +83,7 @@ class PtyDemoUnit {
   bool pace_;
   ReplyTiming timing_;
   LoaderOptions options_;
+  std::optional<FileLock> memoryLock_;
   PtyUnitServer server_;
   std::unique_ptr<LoaderEngine> engine_;
   std::atomic<bool> stop_{false};

@@ -115,4 +115,19 @@ std::optional<UnitMemory> UnitMemory::Load(const std::string& path, std::string&
   return memory;
 }
 
+std::optional<FileLock> LockMemoryFile(const std::string& memoryFile, std::string& error) {
+  FileLock lock(memoryFile + ".lock");
+  switch (lock.GetState()) {
+    case FileLock::State::Held:
+      return lock;
+    case FileLock::State::HeldElsewhere:
+      error = "the memory file " + memoryFile + " is in use by another program";
+      return std::nullopt;
+    case FileLock::State::Failed:
+      error = lock.Error();
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace k9r::sim

@@ -7,6 +7,7 @@
 
 #include "device/ProductData.h"
 #include "device/SerialPort.h"
+#include "files/FileLock.h"
 
 namespace k9r::sim {
 
@@ -58,5 +59,11 @@ class UnitMemory {
  private:
   std::array<std::uint8_t, 0x10000> bytes_;
 };
+
+// Keeps every other program off a memory file while this one uses it. The
+// lock is on the file's name with ".lock" added, since a save replaces the
+// memory file itself. nullopt, with error naming the file, when another
+// program has it.
+std::optional<FileLock> LockMemoryFile(const std::string& memoryFile, std::string& error);
 
 }  // namespace k9r::sim

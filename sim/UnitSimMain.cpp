@@ -220,9 +220,14 @@ std::optional<UnitMemory> PrepareMemory(const Settings& settings) {
 int main(int argc, char** argv) {
   Settings settings;
   if (const auto status = ParseArguments(argc, argv, settings)) return *status;
+  std::string error;
+  const std::optional<FileLock> memoryLock = LockMemoryFile(settings.memoryFile, error);
+  if (!memoryLock) {
+    std::cerr << "k9r-unit-sim: " << error << "\n";
+    return 1;
+  }
   std::optional<UnitMemory> memory = PrepareMemory(settings);
   if (!memory) return 1;
-  std::string error;
   if (!memory->Save(settings.memoryFile, error)) {
     std::cerr << "k9r-unit-sim: " << error << "\n";
     return 1;

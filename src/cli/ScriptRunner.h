@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "device/TermiosSerialPort.h"
 #include "editor/MainWindow.h"
 #include "editor/ScriptedUserInterface.h"
+#include "files/FileLock.h"
 #include "sim/DemoUnit.h"
 
 namespace k9r {
@@ -35,6 +37,8 @@ class ScriptRunner {
   void UseDemoUnit(const sim::UnitMemory& memory);
   // The demo unit in use; nullptr while the link works on a port.
   const sim::InProcessDemoUnit* DemoUnit() const { return demoUnit_.get(); }
+  // Keeps the lock of the demo unit's memory file until the runner goes.
+  void HoldMemoryLock(FileLock lock) { memoryLock_ = std::move(lock); }
 
  private:
   void RunLine(const std::vector<ScriptToken>& tokens, std::ostream& out);
@@ -52,6 +56,7 @@ class ScriptRunner {
   MainWindow window_;
   TermiosSerialPort realPort_;
   std::unique_ptr<sim::InProcessDemoUnit> demoUnit_;
+  std::optional<FileLock> memoryLock_;
 };
 
 }  // namespace k9r

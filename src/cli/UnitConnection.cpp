@@ -15,6 +15,12 @@ bool ConnectUnit(ScriptRunner& runner, const UnitChoice& unit, std::ostream& err
     return true;
   }
   std::string error;
+  auto lock = sim::LockMemoryFile(sim::DemoMemoryFile(), error);
+  if (!lock) {
+    err << "k9r: the demo unit cannot start: " << error << "\n";
+    return false;
+  }
+  runner.HoldMemoryLock(std::move(*lock));
   const auto memory = sim::LoadDemoMemory(sim::DemoMemoryFile(), error);
   if (!memory) {
     err << "k9r: the demo unit's memory is not usable: " << error << "\n";

@@ -21,7 +21,8 @@ struct UnitChoice {
 };
 
 // Puts the unit behind the runner's device link; false, with the reason on
-// err, when the demo unit's memory file is there but not usable.
+// err, when the demo unit's memory file is there but not usable or another
+// program uses it.
 bool ConnectUnit(ScriptRunner& runner, const UnitChoice& unit, std::ostream& err);
 // Closes the port; the demo unit's memory, which a write or a repair may
 // have changed, is kept for its next run.

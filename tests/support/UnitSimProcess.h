@@ -45,6 +45,13 @@ class UnitSimProcess {
   UnitSimProcess& operator=(const UnitSimProcess&) = delete;
 
   const std::string& Terminal() const { return terminal_; }
+  // Ends the unit as a crash would: nothing saved, nothing cleaned up.
+  void Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
 
  private:
   pid_t pid_ = -1;
