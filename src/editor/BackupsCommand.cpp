@@ -13,7 +13,7 @@ void LoadBackup(MainWindow& window) {
   UserInterface& ui = window.Ui();
   const UnitBackups& backups = window.Transfer().Backups();
   const LinkResult& last = window.Link().LastResult();
-  const std::string connected = last.unit ? SerialNumberOfCodeBytes(last.unit->SerialCodeText()).value_or("") : "";
+  const std::string connected = SerialNumberOf(last.unit).value_or("");
   const std::vector<UnitBackups::KeptBackup> kept = backups.List(connected);
   if (kept.empty()) {
     ui.ShowMessage(MessageIcon::Information, " K9R Message",

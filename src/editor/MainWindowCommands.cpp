@@ -42,17 +42,16 @@ void MainWindow::K9R_P1_Toolbar_ButtonClick(const std::string& key) {
       {"mmuReadSetupData", Command::ReadSetupData}, {"mnuload", Command::Load},
       {"mnusaveas", Command::Save},      {"mnuprinter", Command::Printer},
   };
+  const auto byCaption = std::find_if(std::begin(kOrder), std::end(kOrder),
+                                      [this, &key](const auto& entry) { return Menu(entry.first).Caption() == key; });
   // New, Link and the buttons of advanced mode keep their keys in every
   // language.
-  static constexpr std::pair<const char*, Command> kFixedKeys[] = {{"New", Command::New}, {"Link", Command::Link}};
-  const auto matches = [&key](const auto& entry) { return key == entry.first; };
-  if (const auto* entry = std::find_if(std::begin(kOrder), std::end(kOrder),
-                                       [this, &key](const auto& e) { return Menu(e.first).Caption() == key; });
-      entry != std::end(kOrder)) {
-    RunCommand(entry->second);
-  } else if (const auto* fixed = std::find_if(std::begin(kFixedKeys), std::end(kFixedKeys), matches);
-             fixed != std::end(kFixedKeys)) {
-    RunCommand(fixed->second);
+  if (byCaption != std::end(kOrder)) {
+    RunCommand(byCaption->second);
+  } else if (key == "New") {
+    RunCommand(Command::New);
+  } else if (key == "Link") {
+    RunCommand(Command::Link);
   } else {
     Advanced().OpenTabOfKey(key);
   }

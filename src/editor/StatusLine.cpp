@@ -1,6 +1,5 @@
 #include "editor/StatusLine.h"
 
-#include "device/LinkResult.h"
 #include "editor/ControlSet.h"
 #include "editor/UnitBackups.h"
 
@@ -9,39 +8,21 @@ namespace k9r {
 namespace {
 
 std::string UnitName(const LinkResult& result) {
-  if (!result.unit) return "the unit";
-  const auto serialNumber = SerialNumberOfCodeBytes(result.unit->SerialCodeText());
+  const auto serialNumber = SerialNumberOf(result.unit);
   return serialNumber ? "unit " + *serialNumber : "the unit";
 }
 
 std::string LinkStateText(const LinkResult& result) {
-  switch (result.outcome) {
-    case LinkOutcome::NoConnection:
-      return "No unit answered on " + result.device;
-    case LinkOutcome::PasswordRefused:
-      return "The unit refused every known password";
-    case LinkOutcome::Done:
-    case LinkOutcome::Cancelled:
-    case LinkOutcome::Failed:
-      break;
-  }
-  if (!result.unit) return "No unit answered on " + result.device;
+  if (result.outcome == LinkOutcome::PasswordRefused) return "The unit refused every known password";
+  if (result.outcome == LinkOutcome::NoConnection || !result.unit) return "No unit answered on " + result.device;
   std::string text = "Connected to " + UnitName(result);
   if (result.loaderVersion) text += " (loader " + result.loaderVersion->Text() + ")";
   return text;
 }
 
 std::string ActionText(const LinkResult& result, bool write) {
-  switch (result.outcome) {
-    case LinkOutcome::Done:
-      return write ? "Wrote the setup into " + UnitName(result) : "Read " + UnitName(result);
-    case LinkOutcome::Cancelled:
-      return "Write cancelled: nothing was changed";
-    case LinkOutcome::NoConnection:
-    case LinkOutcome::PasswordRefused:
-    case LinkOutcome::Failed:
-      break;
-  }
+  if (result.Succeeded()) return write ? "Wrote the setup into " + UnitName(result) : "Read " + UnitName(result);
+  if (result.outcome == LinkOutcome::Cancelled) return "Write cancelled: nothing was changed";
   return std::string(write ? "Write failed" : "Read failed") +
          (result.failure.empty() ? std::string() : ": " + result.failure);
 }

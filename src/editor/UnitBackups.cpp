@@ -149,4 +149,8 @@ std::optional<std::string> SerialNumberOfCodeBytes(const std::string& codeBytes)
   return serialNumber;
 }
 
+std::optional<std::string> SerialNumberOf(const std::optional<UnitInformation>& unit) {
+  return unit ? SerialNumberOfCodeBytes(unit->SerialCodeText()) : std::nullopt;
+}
+
 }  // namespace k9r

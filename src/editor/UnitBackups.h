@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "device/LinkResult.h"
 #include "editor/SetupFileCommands.h"
 
 namespace k9r {
@@ -70,5 +71,8 @@ std::filesystem::path UnitBackupFolder();
 // The serial number in READ_MODTYPE_SN form ("33 55 00 ..."), or nullopt
 // when a byte is no digit code.
 std::optional<std::string> SerialNumberOfCodeBytes(const std::string& codeBytes);
+// The serial number of a unit a read or write reached; nullopt when none
+// was reached or its serial area holds a byte that is no digit code.
+std::optional<std::string> SerialNumberOf(const std::optional<UnitInformation>& unit);
 
 }  // namespace k9r

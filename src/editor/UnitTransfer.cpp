@@ -258,7 +258,7 @@ void UnitTransfer::KeepBackup() {
 void UnitTransfer::ReportBackup() {
   if (!backups_.Enabled()) return;
   const LinkResult& write = Link().LastResult();
-  const auto serialNumber = write.unit ? SerialNumberOfCodeBytes(write.unit->SerialCodeText()) : std::nullopt;
+  const auto serialNumber = SerialNumberOf(write.unit);
   if (!serialNumber) return;  // the unit was not reached
   // A write that failed has said why in its one message, which names the
   // backup when the unit was left erased; a cancelled one changed nothing.

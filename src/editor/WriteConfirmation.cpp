@@ -30,7 +30,7 @@ std::string IdCodeOf(const Bytes& block) {
 }  // namespace
 
 WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const UnitInformation& unit, const Bytes& current, const Bytes& image) {
-  const std::optional<std::string> serialNumber = SerialNumberOfCodeBytes(unit.SerialCodeText());
+  const std::optional<std::string> serialNumber = SerialNumberOf(unit);
   const std::string unitSerial = serialNumber.value_or("with an unreadable serial number");
   const std::vector<std::string> changes =
       ChangesInWords(window_, current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
