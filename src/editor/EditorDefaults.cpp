@@ -62,14 +62,14 @@ void SelectSettingDefaults(MainWindow& window) {
 }
 
 void EnableFeatureModes(MainWindow& window) {
-  const MainWindowState& state = window.State();
+  const EditorFeatures& features = window.Features();
   ModePanel& panel = window.Panel();
-  if (state.new_3_function == 1) panel.SetModeButtonsEnabled({18, 19, 20, 21, 22}, true);
-  if (state.new_TOGGLE_NORMAL == 1) {
+  if (features.threeFunction) panel.SetModeButtonsEnabled({18, 19, 20, 21, 22}, true);
+  if (features.toggleNormal) {
     panel.ModeFrame(22).SetEnabled(true);
     panel.ModeFrame(23).SetEnabled(true);
   }
-  if (state.new_GROUP_INTERLOCK == 1) panel.ModeFrame(24).SetEnabled(true);
+  if (features.groupInterlock) panel.ModeFrame(24).SetEnabled(true);
 }
 
 }  // namespace k9r

@@ -159,12 +159,10 @@ std::vector<std::pair<int, int>> BuildLoadTextLines() {
 
 }  // namespace
 
-bool FeatureApplies(const MainWindowState& state, unsigned flags) {
+bool FeatureApplies(const EditorFeatures& features, unsigned flags) {
   if (flags == kAlways) return true;
-  return ((flags & kThreeFunction) && state.new_3_function == 1) ||
-         ((flags & kKoreaFunction) && state.new_KOREA_function == 1) ||
-         ((flags & kToggleNormal) && state.new_TOGGLE_NORMAL == 1) ||
-         ((flags & kGroupInterlock) && state.new_GROUP_INTERLOCK == 1);
+  return ((flags & kThreeFunction) && features.threeFunction) || ((flags & kKoreaFunction) && features.koreaFunction) ||
+         ((flags & kToggleNormal) && features.toggleNormal) || ((flags & kGroupInterlock) && features.groupInterlock);
 }
 
 const std::vector<CaptionLine>& CaptionLines() {

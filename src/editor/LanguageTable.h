@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/MainWindowState.h"
+#include "editor/EditorFeatures.h"
+#include "editor/WindowLanguage.h"
 
 namespace k9r {
 
@@ -11,8 +12,8 @@ namespace k9r {
 // toolbar key and message text the language file replaces is named here
 // and nowhere else.
 
-// Mode-picker texts that only apply while a feature flag is 1 (any of the
-// flags given); 0 means always.
+// Mode-picker texts that only apply while the window offers a feature (any
+// of the flags given); 0 means always.
 enum FeatureFlag : unsigned {
   kAlways = 0,
   kThreeFunction = 1,
@@ -20,7 +21,7 @@ enum FeatureFlag : unsigned {
   kToggleNormal = 4,
   kGroupInterlock = 8,
 };
-bool FeatureApplies(const MainWindowState& state, unsigned flags);
+bool FeatureApplies(const EditorFeatures& features, unsigned flags);
 
 struct CaptionLine {
   int line;
@@ -61,7 +62,7 @@ const std::vector<OwnTextLine>& OwnTextLines();
 const std::vector<ListLines>& ListRebuilds();
 const std::vector<ToolbarLine>& ToolbarLines();
 const std::vector<FeatureEnable>& FeatureEnables();
-// LOADTEXT(index) <- line, in this order.
+// Message text index <- line, in this order.
 const std::vector<std::pair<int, int>>& LoadTextLines();
 // Labels hidden once a language file has been applied.
 const std::vector<std::string>& LabelsHiddenByLanguage();

@@ -58,7 +58,8 @@ std::string DataFileSource(const DataFile<Content>& file) {
 
 }  // namespace
 
-MainWindow::MainWindow(UserInterface& ui, Clock& clock) : ui_(ui), clock_(clock) {
+MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
+    : ui_(ui), clock_(clock), features_(features) {
   controls_.Add<Form>("K9R_SETUP_PROGRAM", kInitialTitle).Resize(kWidth, kHeight);
   BuildMenus();
   BuildToolbar();
@@ -230,10 +231,10 @@ void MainWindow::UnloadAllForms() {
 MessageAnswer MainWindow::ShowLanguageMessage(int textNumber, const std::string& englishText,
                                               const std::string& englishTitle, MessageIcon icon,
                                               MessageButtons buttons, const std::string& detail) {
-  const std::string& text = state_.LOADTEXT.at(static_cast<std::size_t>(textNumber));
+  const std::string& text = language_.messages.at(static_cast<std::size_t>(textNumber));
   const std::string paragraph = detail.empty() ? "" : "\n\n" + detail;
   if (text.empty()) return ui_.ShowMessage(icon, englishTitle, englishText + paragraph, buttons);
-  return ui_.ShowMessage(icon, state_.LOADTEXT[0], text + paragraph, buttons);
+  return ui_.ShowMessage(icon, language_.messages[0], text + paragraph, buttons);
 }
 
 }  // namespace k9r

@@ -9,7 +9,9 @@
 #include "core/Clock.h"
 #include "core/SetupImage.h"
 #include "editor/ControlSet.h"
+#include "editor/EditorFeatures.h"
 #include "editor/MainWindowState.h"
+#include "editor/WindowLanguage.h"
 #include "editor/WindowPrinter.h"
 #include "core/UserInterface.h"
 #include "files/ProgramSettings.h"
@@ -48,7 +50,7 @@ class MainWindow {
   static constexpr int kWidth = 796;
   static constexpr int kHeight = 572;
 
-  MainWindow(UserInterface& ui, Clock& clock);
+  MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features = {});
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -57,6 +59,8 @@ class MainWindow {
   ControlSet& Controls() { return controls_; }
   const ControlSet& Controls() const { return controls_; }
   MainWindowState& State() { return state_; }
+  const EditorFeatures& Features() const { return features_; }
+  WindowLanguage& Language() { return language_; }
   UserInterface& Ui() { return ui_; }
   Clock& Time() { return clock_; }
 
@@ -95,8 +99,8 @@ class MainWindow {
 
   // The window's load event; the Language command runs it again.
   void startup();
-  // Applies the language file of LANGUAGE_file_path (or ENG.ini beside the
-  // program) to captions, lists, menus, toolbar and LOADTEXT.
+  // Applies the language file of Language().filePath (or ENG.ini beside
+  // the program) to captions, lists, menus, toolbar and message texts.
   void showtexts();
   // The Language command: choose a file, remember it, start up again.
   void ChooseLanguage();
@@ -151,7 +155,7 @@ class MainWindow {
   void EnableFormControls();
   void UnloadAllForms();
 
-  // Shows LOADTEXT(n) titled LOADTEXT(0) when the language file set it,
+  // Shows message n titled message 0 when the language file set it,
   // otherwise the built-in English text and title; a detail (the cause, in
   // the program's own words) follows as a paragraph of its own.
   MessageAnswer ShowLanguageMessage(int textNumber, const std::string& englishText, const std::string& englishTitle,
@@ -176,6 +180,8 @@ class MainWindow {
   SetupImage image_;
   ControlSet controls_;
   MainWindowState state_;
+  const EditorFeatures features_;
+  WindowLanguage language_;
   std::unique_ptr<PairEditing> pairEditing_;
   std::unique_ptr<TimeLists> timeLists_;
   std::unique_ptr<StartF1Keys> startF1Keys_;

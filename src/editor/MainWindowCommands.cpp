@@ -63,9 +63,9 @@ void MainWindow::Timer1_Timer(std::chrono::system_clock::time_point now) {
   std::tm local{};
   localtime_r(&seconds, &local);
   std::ostringstream title;
-  title << state_.ownTexts.windowTitle << "  " << std::put_time(&local, "%m-%d-%Y") << "  "
+  title << language_.ownTexts.windowTitle << "  " << std::put_time(&local, "%m-%d-%Y") << "  "
         << std::put_time(&local, "%H:%M:%S");
-  if (demoUnitInTitle_) title << "   " << state_.ownTexts.demoUnitTitleNote;
+  if (demoUnitInTitle_) title << "   " << language_.ownTexts.demoUnitTitleNote;
   // A changed setup that is not saved shows as in other desktop programs.
   Window().SetCaption((Unsaved().Changed() ? "*" : "") + title.str());
 }
@@ -92,7 +92,7 @@ void MainWindow::ShowVersion() {
   // technician looking for either.
   const std::filesystem::path settings = settings_.WriteFolder();
   const UnitBackups& backups = Transfer().Backups();
-  const auto languageFile = ChooseLanguageFile(state_.LANGUAGE_file_path, settings_.ProgramDir());
+  const auto languageFile = ChooseLanguageFile(language_.filePath, settings_.ProgramDir());
   const std::string language = languageFile ? languageFile->string() : "none (built-in English texts)";
   const std::filesystem::path guide = UserGuideFile();
   const std::string text = std::string(kVersionText) + "\n\nLanguage file: " + language +

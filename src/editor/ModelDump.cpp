@@ -14,21 +14,25 @@ void DumpCommon(const Control& control, Json& out, bool withCaption) {
   out["enabled"] = control.Enabled();
 }
 
-Json DumpState(const MainWindowState& state) {
+Json DumpState(MainWindow& window) {
+  const MainWindowState& state = window.State();
+  const EditorFeatures& features = window.Features();
   Json out;
   out["BUTTON_MODEL"] = state.BUTTON_MODEL;
   out["MODE_TYPES"] = state.MODE_TYPES;
   out["READ_MODE"] = state.READ_MODE;
   out["LOADER_OLD_SETUP"] = state.LOADER_OLD_SETUP;
   out["FIX430F149AACLEANERROR"] = state.FIX430F149AACLEANERROR;
-  out["PROG_DEBUG"] = state.PROG_DEBUG;
-  out["USER_MODE"] = state.USER_MODE;
-  out["new_3_function"] = state.new_3_function;
-  out["new_KOREA_function"] = state.new_KOREA_function;
-  out["new_TOGGLE_NORMAL"] = state.new_TOGGLE_NORMAL;
-  out["new_GROUP_INTERLOCK"] = state.new_GROUP_INTERLOCK;
-  out["LANGUAGE_file_path"] = state.LANGUAGE_file_path;
-  out["LOADTEXT"] = state.LOADTEXT;
+  // The technicians' debug tab is closed and the window runs as a user's
+  // in every release.
+  out["PROG_DEBUG"] = 0;
+  out["USER_MODE"] = 1;
+  out["new_3_function"] = features.threeFunction ? 1 : 0;
+  out["new_KOREA_function"] = features.koreaFunction ? 1 : 0;
+  out["new_TOGGLE_NORMAL"] = features.toggleNormal ? 1 : 0;
+  out["new_GROUP_INTERLOCK"] = features.groupInterlock ? 1 : 0;
+  out["LANGUAGE_file_path"] = window.Language().filePath;
+  out["LOADTEXT"] = window.Language().messages;
   return out;
 }
 
@@ -121,7 +125,7 @@ Json DumpModel(MainWindow& window, const std::vector<ScriptedUserInterface::Reco
   Json controls;
   for (const auto& control : window.Controls().All()) controls[control->Name()] = DumpControl(*control);
   out["controls"] = controls;
-  out["state"] = DumpState(window.State());
+  out["state"] = DumpState(window);
   Json shown = Json::array();
   for (const auto& record : messages) shown.push_back(DumpMessage(record));
   out["messages"] = shown;

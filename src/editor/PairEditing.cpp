@@ -227,7 +227,7 @@ void PairEditing::FUNC_MODE_SELECT_Click(int index) {
 
   if (index == 0) {
     panel.SetCaptionsEnabled(15, 47, true);
-    if (state.new_3_function == 1) {
+    if (window_.Features().threeFunction) {
       panel.SetCaptionsEnabled(48, 62, true);
       panel.SetModeButtonsEnabled({18, 19}, true);
     } else {
@@ -236,7 +236,7 @@ void PairEditing::FUNC_MODE_SELECT_Click(int index) {
     panel.SetModeButtonsEnabled({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21}, true);
   } else {
     panel.SetCaptionsEnabled(15, 59, false);
-    if (state.new_3_function == 1) {
+    if (window_.Features().threeFunction) {
       panel.SetCaptionsEnabled(48, 62, true);
       panel.SetCaptionsEnabled(57, 59, false);
     }
@@ -244,13 +244,13 @@ void PairEditing::FUNC_MODE_SELECT_Click(int index) {
   }
 
   // The R-key group (Modes 20 and 21) starts at pair R1/R2 only.
-  const bool rKeyGroup = index == 3 && state.new_KOREA_function == 1;
+  const bool rKeyGroup = index == 3 && window_.Features().koreaFunction;
   panel.SetModeButtonsEnabled({20, 21}, rKeyGroup);
   panel.SetCaptionsEnabled(48, 50, rKeyGroup);
   panel.SetCaptionsEnabled(60, 62, rKeyGroup);
 
   // The three-pair group (Mode 24) starts at pair South/North only.
-  const bool threePairGroup = index == 2 && state.new_GROUP_INTERLOCK == 1;
+  const bool threePairGroup = index == 2 && window_.Features().groupInterlock;
   panel.SetModeButtonsEnabled({24}, threePairGroup);
   panel.SetCaptionsEnabled(69, 71, threePairGroup);
 

@@ -71,7 +71,7 @@ std::string DateText(std::chrono::system_clock::time_point time) {
 }  // namespace
 
 SettingsReportContent BuildSettingsReport(MainWindow& window, std::chrono::system_clock::time_point printed) {
-  const OwnTexts& texts = window.State().ownTexts;
+  const OwnTexts& texts = window.Language().ownTexts;
   SettingsReportContent content{texts.reportTitle, texts.reportPrinted, DateText(printed), texts.reportPageOfPages, {}};
   const DecodedSettings decoded = DecodeWindowSettings(window);
   std::vector<WordedGroup> settings = SettingsInWords(window, decoded.settings);

@@ -22,7 +22,7 @@ std::vector<std::string> ItemsFrom(const LanguageTexts& texts, const std::vector
 }  // namespace
 
 void MainWindow::showtexts() {
-  const auto file = ChooseLanguageFile(state_.LANGUAGE_file_path, settings_.ProgramDir());
+  const auto file = ChooseLanguageFile(language_.filePath, settings_.ProgramDir());
   if (!file) return;
   const auto texts = ReadLanguageFile(*file, settings_.CodePage());
   if (!texts) return;
@@ -30,7 +30,7 @@ void MainWindow::showtexts() {
   for (int tab = 0; tab < kTabCaptionCount; ++tab) SSTab1().SetTabCaption(tab, texts->Text(tab));
   for (const CaptionLine& caption : CaptionLines()) {
     Control* control = controls_.Find(caption.control);
-    if (control && FeatureApplies(state_, caption.flags)) control->SetCaption(texts->Text(caption.line));
+    if (control && FeatureApplies(features_, caption.flags)) control->SetCaption(texts->Text(caption.line));
   }
   for (const CaptionLine& caption : OwnCaptionLines()) {
     Control* control = controls_.Find(caption.control);
@@ -41,7 +41,7 @@ void MainWindow::showtexts() {
   }
   for (const FeatureEnable& enable : FeatureEnables()) {
     Control* control = controls_.Find(enable.control);
-    if (control && FeatureApplies(state_, enable.flag)) control->SetEnabled(true);
+    if (control && FeatureApplies(features_, enable.flag)) control->SetEnabled(true);
   }
   Toolbar& toolbar = K9R_P1_Toolbar();
   for (const ToolbarLine& entry : ToolbarLines()) {
@@ -59,13 +59,13 @@ void MainWindow::showtexts() {
     toolbar.SetButton(entry.button, button);
   }
 
-  state_.ownTexts = {};
+  language_.ownTexts = {};
   for (const OwnTextLine& own : OwnTextLines()) {
-    if (!texts->Text(own.line).empty()) state_.ownTexts.*own.text = texts->Text(own.line);
+    if (!texts->Text(own.line).empty()) language_.ownTexts.*own.text = texts->Text(own.line);
   }
 
-  state_.LOADTEXT = {};
-  for (const auto& [index, line] : LoadTextLines()) state_.LOADTEXT[static_cast<std::size_t>(index)] = texts->Text(line);
+  language_.messages = {};
+  for (const auto& [index, line] : LoadTextLines()) language_.messages[static_cast<std::size_t>(index)] = texts->Text(line);
 
   for (const std::string& label : LabelsHiddenByLanguage()) {
     if (Control* control = controls_.Find(label)) control->SetVisible(false);
@@ -75,7 +75,7 @@ void MainWindow::showtexts() {
 void MainWindow::ChooseLanguage() {
   // The dialog opens where the language files are: beside the one in use,
   // else beside the program, where the shipped ones lie.
-  const std::filesystem::path current = state_.LANGUAGE_file_path;
+  const std::filesystem::path current = language_.filePath;
   const std::filesystem::path folder = current.empty() ? settings_.ProgramDir() : current.parent_path();
   const auto chosen = ui_.OpenFileDialog({"", "ini (*.ini);;AllFile (*)", folder.string()});
   if (!chosen || chosen->empty()) {

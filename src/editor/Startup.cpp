@@ -21,10 +21,10 @@ constexpr int kMinimumScreenHeight = 600;
 }  // namespace
 
 bool MainWindow::AskToContinueOnSmallScreen(const std::string& sizeText) {
-  const std::string& before = state_.LOADTEXT[1];
+  const std::string& before = language_.messages[1];
   MessageAnswer answer;
   if (!before.empty()) {
-    answer = ui_.ShowMessage(MessageIcon::Warning, state_.LOADTEXT[0], before + sizeText + state_.LOADTEXT[2],
+    answer = ui_.ShowMessage(MessageIcon::Warning, language_.messages[0], before + sizeText + language_.messages[2],
                              MessageButtons::YesNo);
   } else {
     answer = ui_.ShowMessage(MessageIcon::Warning, " K9R-4P Message",
@@ -41,24 +41,17 @@ void MainWindow::startup() {
   controls_.Get<Frame>("SETUP_DATA(0)").SetVisible(true);
   controls_.Get<Frame>("SETUP_DATA(1)").SetVisible(true);
 
-  state_.PROG_DEBUG = 0;
   for (int tab : {4, 3, 2}) SSTab1().SetTabEnabled(tab, false);
   if (!SSTab1().TabEnabled(SSTab1().Index())) SSTab1().Select(0);
   // Advanced mode, from the command line or chosen before a start-up
   // again, opens them once more.
   Advanced().Apply();
 
-  state_.USER_MODE = 1;
-  state_.new_3_function = 1;
-  state_.new_KOREA_function = 1;
-  state_.new_TOGGLE_NORMAL = 1;
-  state_.new_GROUP_INTERLOCK = 1;
-
   // Showing the port is no port choice: setupCOM.txt is not rewritten here.
   linkPort_ = settings_.ReadPort();
   if (portSettingHandler_) portSettingHandler_(linkPort_);
   link_->Unit().SetEntryMode(settings_.ClassicLink() ? EntryMode::EveryStep : EntryMode::OncePerOperation);
-  state_.LANGUAGE_file_path = chosenLanguagePath_.value_or(settings_.ReadLanguagePath());
+  language_.filePath = chosenLanguagePath_.value_or(settings_.ReadLanguagePath());
   showtexts();
 
   // The title bar offers no Close: the view builds the window without one.

@@ -58,13 +58,13 @@ TEST_F(LanguageTest, WithoutAnyLanguageFileTheEnglishTextsStay) {
   window_.startup();
   EXPECT_EQ(Text("mnuload"), "Load");
   EXPECT_EQ(window_.SSTab1().Captions()[0], " Function-Setting");
-  for (const auto& text : window_.State().LOADTEXT) EXPECT_EQ(text, "");
-  EXPECT_EQ(window_.State().LANGUAGE_file_path, "");
+  for (const auto& text : window_.Language().messages) EXPECT_EQ(text, "");
+  EXPECT_EQ(window_.Language().filePath, "");
 }
 
 TEST_F(LanguageTest, EveryLineReachesItsTarget) {
   StartWithLanguageFile(NumberedLines(211));
-  const auto& loadText = window_.State().LOADTEXT;
+  const auto& loadText = window_.Language().messages;
   const std::pair<int, const char*> messages[] = {{0, "t129"},  {17, "t146"}, {18, "t165"}, {19, "t148"},
                                                   {24, "t106"}, {33, "t115"}, {34, "t153"}, {36, "t155"},
                                                   {37, "t190"}, {38, ""},     {45, ""}};
@@ -96,7 +96,7 @@ TEST_F(LanguageTest, EveryLineReachesItsTarget) {
   EXPECT_EQ(buttons[2].caption, "t202") << "and show the caption of their own line";
   EXPECT_EQ(buttons[21].caption, "t207");
 
-  const OwnTexts& own = window_.State().ownTexts;
+  const OwnTexts& own = window_.Language().ownTexts;
   EXPECT_EQ(own.reportTitle, "t157");
   EXPECT_EQ(own.reportPrinted, "t158");
   EXPECT_EQ(own.reportPageOfPages, "t159");
@@ -134,7 +134,7 @@ TEST_F(LanguageTest, ListsAreRebuiltWithoutASelection) {
     list.OnSelect([&handlerRuns] { ++handlerRuns; });
   }
   WriteBytes(program_ / "lang.ini", NumberedLines(211));
-  window_.State().LANGUAGE_file_path = (program_ / "lang.ini").string();
+  window_.Language().filePath = (program_ / "lang.ini").string();
   window_.showtexts();
   auto& up = window_.Controls().Get<Choice>("UP_FUNC(2)");
   EXPECT_EQ(up.Items(), (std::vector<std::string>{"t33", "t34", "t35", "t36", "t37", "t38", "t39", "t170", "t181",
@@ -152,7 +152,7 @@ TEST_F(LanguageTest, FileOf211LinesAppliesAndOf212DoesNot) {
   EXPECT_EQ(Text("mnuload"), "t106");
   StartWithLanguageFile(NumberedLines(212));
   EXPECT_EQ(Text("mnuload"), "t106") << "a longer file changes nothing";
-  EXPECT_EQ(window_.State().LOADTEXT[0], "t129");
+  EXPECT_EQ(window_.Language().messages[0], "t129");
 }
 
 TEST_F(LanguageTest, ShortFileEmptiesLaterCaptionsAndMessagesFallBackToEnglish) {
@@ -187,7 +187,7 @@ TEST_F(LanguageTest, ChosenPathThatIsGoneDoesNotFallBackToEngIni) {
   WriteBytes(program_ / "setupLANG.txt", (program_ / "gone.ini").string() + "\r\n");
   window_.startup();
   EXPECT_EQ(Text("mnuload"), "Load");
-  EXPECT_EQ(window_.State().LANGUAGE_file_path, (program_ / "gone.ini").string());
+  EXPECT_EQ(window_.Language().filePath, (program_ / "gone.ini").string());
 }
 
 // Where ENG.ini rightly differs from the design-time window: it adds the
@@ -274,8 +274,8 @@ TEST_F(LanguageTest, ShippedEngIniReproducesTheEnglishWindowInPlainEnglish) {
   english.startup();
   fs::copy_file(ShippedLanguageFile("ENG.ini"), program_ / "ENG.ini");
   window_.startup();
-  EXPECT_EQ(window_.State().LOADTEXT[13], "Do you really want to exit the program?");
-  EXPECT_EQ(window_.State().LOADTEXT[10], "Please load or read a setup first.");
+  EXPECT_EQ(window_.Language().messages[13], "Do you really want to exit the program?");
+  EXPECT_EQ(window_.Language().messages[10], "Please load or read a setup first.");
   for (const auto& control : english.Controls().All()) {
     const Control& withFile = window_.Controls().Get<Control>(control->Name());
     if (LanguageFileExtends(*control, withFile)) continue;

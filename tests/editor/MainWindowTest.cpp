@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "core/Clock.h"
 #include "editor/MainWindow.h"
+#include "editor/ModelDump.h"
 #include "editor/ScriptedUserInterface.h"
 #include "editor/SettingsReportContent.h"
 #include "editor/UnitTransfer.h"
@@ -73,9 +74,9 @@ TEST_F(MainWindowTest, NoToTheHeightQuestionEnds) {
 }
 
 TEST_F(MainWindowTest, SmallScreenQuestionFromLanguageTexts) {
-  window_.State().LOADTEXT[0] = "Title";
-  window_.State().LOADTEXT[1] = "Screen ";
-  window_.State().LOADTEXT[2] = " is small";
+  window_.Language().messages[0] = "Title";
+  window_.Language().messages[1] = "Screen ";
+  window_.Language().messages[2] = " is small";
   ui_.SetScreenSize({1024, 500});
   Answer(Kind::Yes);
   window_.startup();
@@ -112,8 +113,9 @@ TEST_F(MainWindowTest, StartupLabelsCellsClosesDebugTabsAndCentres) {
   EXPECT_TRUE(window_.SSTab1().TabEnabled(0));
   EXPECT_TRUE(window_.SSTab1().TabEnabled(1));
   for (int tab : {2, 3, 4}) EXPECT_FALSE(window_.SSTab1().TabEnabled(tab));
-  EXPECT_EQ(window_.State().USER_MODE, 1);
-  EXPECT_EQ(window_.State().new_GROUP_INTERLOCK, 1);
+  const auto state = DumpModel(window_, {})["state"];
+  EXPECT_EQ(state["USER_MODE"], 1);
+  EXPECT_EQ(state["new_GROUP_INTERLOCK"], 1);
   EXPECT_EQ(window_.Window().Left(), (1024 - MainWindow::kWidth) / 2);
   EXPECT_EQ(window_.Window().Top(), (768 - MainWindow::kHeight) / 2);
   EXPECT_TRUE(window_.Controls().Get<Frame>("SETUP_DATA(1)").Visible());
@@ -205,8 +207,8 @@ TEST_F(MainWindowTest, ExitAnsweredNoChangesNothing) {
 TEST_F(MainWindowTest, ExitAnsweredYesClosesThePortAndEnds) {
   bool portClosed = false;
   window_.SetLinkPortCloser([&] { portClosed = true; });
-  window_.State().LOADTEXT[0] = "Nachricht";
-  window_.State().LOADTEXT[13] = "Beenden?";
+  window_.Language().messages[0] = "Nachricht";
+  window_.Language().messages[13] = "Beenden?";
   Answer(Kind::Yes);
   window_.K9R_P1_Toolbar().ClickKey("Exit");
   EXPECT_EQ(Shown()[0].text, "Beenden?");

@@ -139,14 +139,19 @@ TEST_F(PairEditingTest, EachClickRecomputesTheOffer) {
   EXPECT_FALSE(Panel().ModeOffered(6));
 }
 
-TEST_F(PairEditingTest, GroupModesNeedTheirFeatureFlags) {
-  Window().State().new_KOREA_function = 0;
-  Window().State().new_GROUP_INTERLOCK = 0;
-  Pairs().FUNC_MODE_SELECT(3).Click();
-  EXPECT_FALSE(Panel().ModeOffered(20));
-  EXPECT_FALSE(Panel().ModeOffered(21));
-  Pairs().FUNC_MODE_SELECT(2).Click();
-  EXPECT_FALSE(Panel().ModeOffered(24));
+TEST(PairEditingFeatureTest, GroupModesNeedTheirFeatures) {
+  ScriptedUserInterface ui;
+  VirtualClock clock;
+  EditorFeatures features;
+  features.koreaFunction = false;
+  features.groupInterlock = false;
+  MainWindow window(ui, clock, features);
+  window.startup();
+  window.Pairs().FUNC_MODE_SELECT(3).Click();
+  EXPECT_FALSE(window.Panel().ModeOffered(20));
+  EXPECT_FALSE(window.Panel().ModeOffered(21));
+  window.Pairs().FUNC_MODE_SELECT(2).Click();
+  EXPECT_FALSE(window.Panel().ModeOffered(24));
 }
 
 TEST_F(PairEditingTest, EnterOnAPairButtonMovesTheFocusOn) {

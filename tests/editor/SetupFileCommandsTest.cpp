@@ -348,7 +348,7 @@ TEST_F(SetupFileCommandsTest, ANameWithoutExtensionIsSavedAsK9SAndTheFolderIsRem
 }
 
 TEST_F(SetupFileCommandsTest, MessagesComeFromTheLanguageTexts) {
-  auto& texts = saved_.model.State().LOADTEXT;
+  auto& texts = saved_.model.Language().messages;
   texts[0] = "\u72c0\u614b";
   texts[6] = "\u5132\u5b58\u5b8c\u6210";
   FillFullSetup(saved_);

@@ -79,8 +79,8 @@ TEST_F(StartupDefaultsTest, DefaultsLeaveTheWindowConsistent) {
 TEST_F(StartupDefaultsTest, FeatureFlagsOffLeaveTheirModesUnoffered) {
   ScriptedUserInterface ui;
   VirtualClock clock;
-  MainWindow window(ui, clock);
-  EnableFeatureModes(window);  // flags still 0: nothing is switched on
+  MainWindow window(ui, clock, EditorFeatures{false, false, false, false});
+  EnableFeatureModes(window);
   for (int mode : {18, 19, 20, 21, 24}) EXPECT_FALSE(window.Panel().ModeOffered(mode)) << mode;
   EXPECT_FALSE(window.Panel().ModeFrame(22).Enabled());
   EXPECT_FALSE(window.Panel().ModeFrame(23).Enabled());
