@@ -61,7 +61,7 @@ void BM_ReadTheDemoUnit(benchmark::State& state) {
   runner.Window().startup();
   runner.UseDemoUnit(sim::FreshDemoMemory());
   for (auto _ : state) {
-    runner.Window().Transfer().READ_SETUP_DATA_Click();
+    runner.Window().Transfer().ReadSetupData();
     if (!runner.Window().Transfer().LastReadDecoded()) state.SkipWithError("the read failed");
   }
 }
@@ -71,10 +71,10 @@ void BM_WriteTheDemoUnit(benchmark::State& state) {
   ScriptRunner runner;
   runner.Window().startup();
   runner.UseDemoUnit(sim::FreshDemoMemory());
-  runner.Window().Transfer().READ_SETUP_DATA_Click();
+  runner.Window().Transfer().ReadSetupData();
   for (auto _ : state) {
     runner.Ui().QueueAnswer({ScriptedUserInterface::Answer::Kind::Yes, ""});
-    runner.Window().Transfer().WRITE_SETUP_DATA_Click();
+    runner.Window().Transfer().WriteSetupData();
     if (!runner.Window().Link().LastResult().Succeeded()) state.SkipWithError("the write failed");
   }
 }
@@ -118,7 +118,7 @@ void BM_ReadTheDemoUnitAtLineSpeed(benchmark::State& state) {
   ByteLog& log = demo.Runner().Window().Link().Unit().Log();
   for (auto _ : state) {
     log.Clear();
-    demo.Runner().Window().Transfer().READ_SETUP_DATA_Click();
+    demo.Runner().Window().Transfer().ReadSetupData();
     if (!demo.Runner().Window().Transfer().LastReadDecoded()) state.SkipWithError("the read failed");
   }
   state.counters["wire_s"] = WireSeconds(log);
@@ -128,12 +128,12 @@ BENCHMARK(BM_ReadTheDemoUnitAtLineSpeed)->Unit(benchmark::kMillisecond)->UseReal
 void BM_WriteTheDemoUnitAtLineSpeed(benchmark::State& state) {
   LineSpeedDemo demo;
   if (!demo.Started()) state.SkipWithError("the demo unit did not start");
-  demo.Runner().Window().Transfer().READ_SETUP_DATA_Click();
+  demo.Runner().Window().Transfer().ReadSetupData();
   ByteLog& log = demo.Runner().Window().Link().Unit().Log();
   for (auto _ : state) {
     log.Clear();
     demo.Runner().Ui().QueueAnswer({ScriptedUserInterface::Answer::Kind::Yes, ""});
-    demo.Runner().Window().Transfer().WRITE_SETUP_DATA_Click();
+    demo.Runner().Window().Transfer().WriteSetupData();
     if (!demo.Runner().Window().Link().LastResult().Succeeded()) state.SkipWithError("the write failed");
   }
   state.counters["wire_s"] = WireSeconds(log);

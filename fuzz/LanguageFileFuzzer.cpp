@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool started = (window.startup(), true);
   (void)started;
   k9r::fuzz::Require(window.Settings().OverrideCodePage(file.codePage), "the code page is known");
-  window.State().LANGUAGE_file_path = path.string();
+  window.Language().filePath = path.string();
   window.showtexts();
   return 0;
 }

@@ -13,7 +13,7 @@ namespace {
 
 bool ReadUnit(ScriptRunner& runner, const UnitChoice& unit, std::ostream& err) {
   if (!ConnectUnit(runner, unit, err)) return false;
-  runner.Window().Transfer().READ_SETUP_DATA_Click();
+  runner.Window().Transfer().ReadSetupData();
   DisconnectUnit(runner, unit, err);
   return runner.Window().Transfer().LastReadDecoded();
 }

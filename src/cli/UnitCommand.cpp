@@ -146,13 +146,13 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     runner.Ui().QueueAnswer({confirmed ? Kind::Yes : Kind::No, ""});
     // The warning about another unit's ID code, asked only when it applies.
     runner.Ui().QueueAnswer({arguments.otherUnit ? Kind::Yes : Kind::No, ""});
-    window.Transfer().WRITE_SETUP_DATA_Click();
+    window.Transfer().WriteSetupData();
     succeeded = window.Link().LastResult().Succeeded();
     if (window.Link().LastResult().outcome == LinkOutcome::Cancelled) {
       err << "k9r write: nothing was written: the image is not for this unit (--other-unit writes it anyway)\n";
     }
   } else {
-    window.Transfer().READ_SETUP_DATA_Click();
+    window.Transfer().ReadSetupData();
     succeeded = window.Transfer().LastReadDecoded();
     if (arguments.values.count("--save")) succeeded = SaveRead(window, arguments.values["--save"], err) && succeeded;
   }

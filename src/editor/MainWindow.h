@@ -122,7 +122,7 @@ class MainWindow {
   void SetCommandAction(Command command, Handler action);
   void K9R_P1_Toolbar_ButtonClick(const std::string& key);
   // The image decoder registers how it decodes the cells as a loaded file
-  // (READ_SETUP_DATA_Click while LOADER_OLD_SETUP is 1). It answers false
+  // (UnitTransfer::DecodeCells). It answers false
   // when it refused the image, which the load then takes back. Until one is
   // there a load leaves the cells filled and the controls as they were.
   using ImageDecoder = std::function<bool()>;

@@ -21,8 +21,10 @@ Json DumpState(MainWindow& window) {
   out["BUTTON_MODEL"] = state.BUTTON_MODEL;
   out["MODE_TYPES"] = state.MODE_TYPES;
   out["READ_MODE"] = state.READ_MODE;
-  out["LOADER_OLD_SETUP"] = state.LOADER_OLD_SETUP;
-  out["FIX430F149AACLEANERROR"] = state.FIX430F149AACLEANERROR;
+  // Whether a loaded file or a repaired unit is being decoded: never while
+  // a script looks, between its actions.
+  out["LOADER_OLD_SETUP"] = 0;
+  out["FIX430F149AACLEANERROR"] = 0;
   // The technicians' debug tab is closed and the window runs as a user's
   // in every release.
   out["PROG_DEBUG"] = 0;

@@ -216,8 +216,6 @@ bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {
 
 bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
   BusyPointer busy(window.Ui());
-  MainWindowState& state = window.State();
-  state.LOADER_OLD_SETUP = 0;
   const std::string codePage = window.Settings().CodePage();
   // Without its main file there is nothing to load: change nothing.
   const auto mainLines = ReadTextLines(mainFile, codePage);
@@ -271,9 +269,7 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
     window.Image().SetCellText(kFirstImageFileCell + i, (*cells)[static_cast<std::size_t>(i)]);
   }
 
-  state.LOADER_OLD_SETUP = 1;
   const bool accepted = window.DecodeLoadedImage();
-  state.LOADER_OLD_SETUP = 0;
   if (!accepted) {
     // The decoder said why; the window goes back to the setup it showed.
     before.Restore();
@@ -304,7 +300,6 @@ bool save_files(MainWindow& window) {
 
 void OPEN_OLD_SETUP(MainWindow& window) {
   if (!window.Unsaved().MayReplace()) return;
-  window.State().LOADER_OLD_SETUP = 0;
   const auto chosen = window.Ui().OpenFileDialog(SetupFileDialog(window));
   if (!chosen || chosen->empty()) {
     window.Ui().SetBusy(false);

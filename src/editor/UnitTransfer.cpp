@@ -32,40 +32,40 @@ constexpr const char* kRestoredText =
 }  // namespace
 
 UnitTransfer::UnitTransfer(MainWindow& window) : window_(window) {
-  window.SetCommandAction(Command::ReadSetupData, [this] { READ_SETUP_DATA_Click(); });
-  window.SetCommandAction(Command::WriteSetupData, [this] { WRITE_SETUP_DATA_Click(); });
+  window.SetCommandAction(Command::ReadSetupData, [this] { ReadSetupData(); });
+  window.SetCommandAction(Command::WriteSetupData, [this] { WriteSetupData(); });
   window.SetLoadedImageDecoder([this] {
-    READ_SETUP_DATA_Click();
+    DecodeCells();
     return lastImageAccepted_;
   });
 }
 
 DeviceLink& UnitTransfer::Link() const { return window_.Link(); }
 
-void UnitTransfer::READ_SETUP_DATA_Click() {
-  const bool readUnit = window_.State().LOADER_OLD_SETUP == 0;
-  if (readUnit && !window_.Unsaved().MayReplace()) return;
-  lastImageAccepted_ = false;
-  lastReadDecoded_ = RunDecode() == RunEnd::Decoded;
-  if (readUnit && lastReadDecoded_) window_.Unsaved().MarkSaved();
+void UnitTransfer::ReadSetupData() {
+  if (!window_.Unsaved().MayReplace()) return;
+  TakeImage(ImageSource::Unit);
+  if (lastReadDecoded_) window_.Unsaved().MarkSaved();
 }
 
 bool UnitTransfer::DecodeCells() {
-  MainWindowState& state = window_.State();
-  state.LOADER_OLD_SETUP = 1;
-  READ_SETUP_DATA_Click();
-  state.LOADER_OLD_SETUP = 0;
+  TakeImage(ImageSource::Cells);
   return lastReadDecoded_;
 }
 
-UnitTransfer::RunEnd UnitTransfer::RunDecode() {
+void UnitTransfer::TakeImage(ImageSource source) {
+  lastImageAccepted_ = false;
+  lastReadDecoded_ = RunDecode(source) == RunEnd::Decoded;
+}
+
+UnitTransfer::RunEnd UnitTransfer::RunDecode(ImageSource source) {
   window_.Functions().TrimPowerSwitchList();
   MarkUnitInformationFields(window_);
   const EditorState before = SaveEditorState();
-  const bool readUnit = window_.State().LOADER_OLD_SETUP == 0;
+  const bool readUnit = source != ImageSource::Cells;
   std::optional<Model> modelFlag;
-  if (readUnit && !ReadUnit(modelFlag, before)) return RunEnd::Stopped;
-  const Identified identified = IdentifyImage(modelFlag, readUnit, before);
+  if (readUnit && !ReadUnit(source, modelFlag, before)) return RunEnd::Stopped;
+  const Identified identified = IdentifyImage(modelFlag, source, before);
   if (identified == Identified::Refused) return RunEnd::Stopped;
   lastImageAccepted_ = true;
   // The nested run of a repair has kept what it read.
@@ -73,7 +73,7 @@ UnitTransfer::RunEnd UnitTransfer::RunDecode() {
   return DecodeFields() ? RunEnd::Decoded : RunEnd::Stopped;
 }
 
-bool UnitTransfer::ReadUnit(std::optional<Model>& modelFlag, const EditorState& before) {
+bool UnitTransfer::ReadUnit(ImageSource source, std::optional<Model>& modelFlag, const EditorState& before) {
   UserInterface& ui = window_.Ui();
   MainWindowState& state = window_.State();
   ui.SetBusy(true);
@@ -81,16 +81,15 @@ bool UnitTransfer::ReadUnit(std::optional<Model>& modelFlag, const EditorState& 
   window_.ProgressBar1().SetValue(10);
 
   window_.DisableFormControls();
-  const bool repairRun = state.FIX430F149AACLEANERROR == 1;
-  const LinkResult read = Link().Read(window_.Ports().LinkDevice(), repairRun);
+  const bool afterRepair = source == ImageSource::RepairedUnit;
+  const LinkResult read = Link().Read(window_.Ports().LinkDevice(), afterRepair);
   window_.EnableFormControls();
   if (read.image) {
     for (std::size_t i = 0; i < read.image->size(); ++i) {
       window_.Image().SetCellText(bytemap::kFirstUpperCell + static_cast<int>(i), ByteText((*read.image)[i]));
     }
   }
-  if (read.outcome == LinkOutcome::NoConnection) state.FIX430F149AACLEANERROR = 0;
-  window_.ProgressBar1().SetValue(state.FIX430F149AACLEANERROR == 1 ? 95 : 50);
+  window_.ProgressBar1().SetValue(afterRepair && read.outcome != LinkOutcome::NoConnection ? 95 : 50);
 
   if (read.outcome == LinkOutcome::PasswordRefused) {
     window_.ShowLanguageMessage(15, "READ_DATA ERROR!!??", "K-9R Message", MessageIcon::Error, MessageButtons::Ok,
@@ -126,12 +125,13 @@ bool UnitTransfer::ReadUnit(std::optional<Model>& modelFlag, const EditorState& 
   return true;
 }
 
-UnitTransfer::Identified UnitTransfer::IdentifyImage(const std::optional<Model>& modelFlag, bool unitRead,
+UnitTransfer::Identified UnitTransfer::IdentifyImage(const std::optional<Model>& modelFlag, ImageSource source,
                                                    const EditorState& before) {
+  const bool unitRead = source != ImageSource::Cells;
   ShowIdCode(window_);
   const std::string id = window_.Controls().Get<TextField>("RC_ID_CODE").Text();
   TextField& modelType = window_.Controls().Get<TextField>("RC_MODETYPES");
-  if (!modelFlag && window_.State().LOADER_OLD_SETUP == 1 && modelType.Text() == kSixPairModelText) {
+  if (!modelFlag && !unitRead && modelType.Text() == kSixPairModelText) {
     ApplyLayout(Model::SixPair);
     return Identified::Known;
   }
@@ -144,7 +144,7 @@ UnitTransfer::Identified UnitTransfer::IdentifyImage(const std::optional<Model>&
   modelType.SetText(kUnknownModelText);
   // Only a block this very read found erased is repaired; a loaded file
   // never writes into a unit.
-  if (unitRead && Link().LastResult().BlockErased()) return RepairErasedUnit(before);
+  if (unitRead && Link().LastResult().BlockErased()) return RepairErasedUnit(source, before);
   window_.ProgressBar1().SetValue(100);
   // Cells that hold no digits show error texts in the ID code field.
   const bool readable = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -157,8 +157,8 @@ UnitTransfer::Identified UnitTransfer::IdentifyImage(const std::optional<Model>&
   return Identified::Refused;
 }
 
-UnitTransfer::Identified UnitTransfer::RepairErasedUnit(const EditorState& before) {
-  if (repairRunning_) {
+UnitTransfer::Identified UnitTransfer::RepairErasedUnit(ImageSource source, const EditorState& before) {
+  if (source == ImageSource::RepairedUnit) {
     Refuse("The unit's settings block is still erased after the default settings were written into it: the repair "
            "did not succeed.\nCheck the connection and the unit, then read it again.",
            before);
@@ -174,10 +174,8 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(const EditorState& befor
            before);
     return Identified::Refused;
   }
-  MainWindowState& state = window_.State();
   window_.DisableFormControls();
   window_.Controls().Get<TextField>("RC_MODETYPES").SetText(kUnknownModelText);
-  state.FIX430F149AACLEANERROR = 1;
   window_.ProgressBar1().SetValue(50);
   WriteRequest repair = WriteRequestFromCells();
   if (choice == RepairChoice::Backup) {
@@ -194,16 +192,12 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(const EditorState& befor
   window_.ProgressBar1().SetValue(70);
   if (!written.Succeeded()) {
     // The link has said why; a read now would only say it again.
-    state.FIX430F149AACLEANERROR = 0;
     window_.ProgressBar1().SetValue(100);
     return AbandonRepair(before);
   }
 
-  repairRunning_ = true;
-  const RunEnd nested = RunDecode();
-  repairRunning_ = false;
+  const RunEnd nested = RunDecode(ImageSource::RepairedUnit);
   window_.ProgressBar1().SetValue(99);
-  state.FIX430F149AACLEANERROR = 0;
   if (nested != RunEnd::Decoded) {
     // The nested run has said why; the unit's state is unknown, so the
     // editor goes back to what it showed before this read.

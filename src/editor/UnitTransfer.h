@@ -26,22 +26,20 @@ class UnitTransfer {
 
   explicit UnitTransfer(MainWindow& window);
 
-  // The handler of READ_SETUP_DATA: reads the unit through the link, or with
-  // LOADER_OLD_SETUP = 1 takes the cells as they stand, identifies the
-  // image and sets every control from it.
-  void READ_SETUP_DATA_Click();
-  // The same with LOADER_OLD_SETUP = 1: the cells as they stand, as a
-  // loaded setup is decoded, and no unit is read. True when every control
-  // was set from them.
+  // READ SETUP-DATA: reads the unit through the link, identifies the image
+  // (repairing an erased unit) and sets every control from it.
+  void ReadSetupData();
+  // The same with the cells as they stand, as a loaded setup is decoded:
+  // no unit is read. True when every control was set from them.
   bool DecodeCells();
   // Whether the last read ended with every control set from the image.
   bool LastReadDecoded() const { return lastReadDecoded_; }
   // Where every unit read is kept; without a folder nothing is kept.
   void SetBackupFolder(std::filesystem::path folder) { backups_ = UnitBackups(std::move(folder)); }
   const UnitBackups& Backups() const { return backups_; }
-  // The handler of WRITE_SETUP_DATA: asks, checks the upper half of the
-  // image and hands it to the link.
-  void WRITE_SETUP_DATA_Click();
+  // WRITE R/C: asks, checks the upper half of the image and hands it to the
+  // link.
+  void WriteSetupData();
 
  private:
   enum class Model { Standard, SixPair };
@@ -57,15 +55,21 @@ class UnitTransfer {
     int readMode = 0;
   };
 
-  RunEnd RunDecode();
+  // Where the image to decode comes from: the unit, the cells as they stand
+  // (a loaded setup), or the unit again right after its repair, which is
+  // not repaired a second time.
+  enum class ImageSource { Unit, Cells, RepairedUnit };
+
+  void TakeImage(ImageSource source);
+  RunEnd RunDecode(ImageSource source);
   // Reads the unit and shows what identifies it; false when the read ended.
-  bool ReadUnit(std::optional<Model>& modelFlag, const EditorState& before);
+  bool ReadUnit(ImageSource source, std::optional<Model>& modelFlag, const EditorState& before);
   // Decides the model type, and repairs an erased unit.
-  Identified IdentifyImage(const std::optional<Model>& modelFlag, bool unitRead, const EditorState& before);
+  Identified IdentifyImage(const std::optional<Model>& modelFlag, ImageSource source, const EditorState& before);
   // An erased block is written back from the unit's newest backup, or
   // gets the model's default settings, as the user chooses; without a
   // backup it gets the defaults.
-  Identified RepairErasedUnit(const EditorState& before);
+  Identified RepairErasedUnit(ImageSource source, const EditorState& before);
   // A repair that ended without a unit to show, having said why: the
   // editor goes back to what it showed before the read.
   Identified AbandonRepair(const EditorState& before);
@@ -95,9 +99,6 @@ class UnitTransfer {
   DeviceLink& Link() const;
 
   MainWindow& window_;
-  // The nested run of a repair; a unit still erased after it is not
-  // repaired again.
-  bool repairRunning_ = false;
   bool lastReadDecoded_ = false;
   bool lastImageAccepted_ = false;
   UnitBackups backups_;

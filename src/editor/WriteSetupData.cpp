@@ -42,7 +42,7 @@ WriteRequest UnitTransfer::WriteRequestFromCells() const {
   return request;
 }
 
-void UnitTransfer::WRITE_SETUP_DATA_Click() {
+void UnitTransfer::WriteSetupData() {
   UserInterface& ui = window_.Ui();
   ProgressBar& progress = window_.ProgressBar1();
   Button& readButton = window_.Controls().Get<Button>("READ_SETUP_DATA");
@@ -67,7 +67,6 @@ void UnitTransfer::WRITE_SETUP_DATA_Click() {
       ui.ShowMessage(MessageIcon::Information, "MORU5-T Message", "WRITE SETUP_DATA CHECK IS INCORRECT!!! ",
                      MessageButtons::Ok);
       progress.SetValue(100);
-      window_.State().FIX430F149AACLEANERROR = 0;
       return;
     }
   }

@@ -39,13 +39,13 @@ TEST(DemoUnitTest, TheDemoUnitIsReadAndWrittenLikeAUnitAndKeepsItsMemory) {
     window.AttachSerialPort(port, sim::DemoProductData());
     window.Ports().ShowPortForThisRun(unit.TerminalPath());
 
-    window.Transfer().READ_SETUP_DATA_Click();
+    window.Transfer().ReadSetupData();
     ASSERT_TRUE(window.Transfer().LastReadDecoded()) << (ui.Records().empty() ? "" : ui.Records().back().text);
     EXPECT_EQ(window.Controls().Get<TextField>("SERIAL_NUMBER_TXT").Text(), "24000123");
 
     window.Controls().Get<Choice>("ems_times").SelectText("20");
     ui.QueueAnswer({ScriptedUserInterface::Answer::Kind::Yes, ""});
-    window.Transfer().WRITE_SETUP_DATA_Click();
+    window.Transfer().WriteSetupData();
     EXPECT_TRUE(window.Link().LastResult().Succeeded()) << window.Link().LastResult().failure;
   }
   std::string error;

@@ -131,7 +131,7 @@ class FaultMatrixTest : public UnitTest, public ::testing::WithParamInterface<Ro
         written_ = UpperHalf();  // the window's cells, as its decoding wrote them
         ConnectUnit(old, {false, row.simFault});
         ui.QueueAnswer({Kind::Yes, ""});
-        window.Transfer().WRITE_SETUP_DATA_Click();
+        window.Transfer().WriteSetupData();
         return window.Link().LastResult().Succeeded();
       case Operation::Repair:
         ConnectUnit(sim::FreshDemoMemory(false, true), {false, row.simFault});

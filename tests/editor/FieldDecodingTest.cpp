@@ -32,9 +32,7 @@ class FieldDecodingTest : public UnitTest {
   void SetCell(int address, const std::string& text) { window.Image().SetCellText(ImageCellIndex(address), text); }
   // The cells as they stand, as a loaded setup is decoded.
   void Decode() {
-    window.State().LOADER_OLD_SETUP = 1;
-    Read();
-    window.State().LOADER_OLD_SETUP = 0;
+    window.Transfer().DecodeCells();
   }
   Choice& List(const std::string& name) { return window.Controls().Get<Choice>(name); }
 };

@@ -131,9 +131,7 @@ class RandomUser {
 inline void Decode(MainWindow& window, const CellTexts& cells, bool sixPair) {
   SetAllCells(window.Image(), cells);
   window.Controls().Get<TextField>("RC_MODETYPES").SetText(sixPair ? " K9R-16A/B" : " K9R");
-  window.State().LOADER_OLD_SETUP = 1;
-  window.Transfer().READ_SETUP_DATA_Click();
-  window.State().LOADER_OLD_SETUP = 0;
+  window.Transfer().DecodeCells();
 }
 
 inline CellTexts DefaultImageCells(bool sixPair) {

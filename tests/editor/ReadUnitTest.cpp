@@ -2,6 +2,7 @@
 // repair of an erased unit, and reads that end early.
 #include "TempFolder.h"
 #include "UnitFixture.h"
+#include "editor/ModelDump.h"
 #include "editor/ControlText.h"
 #include "editor/SetupFileCommands.h"
 #include "device/DefaultImages.h"
@@ -118,7 +119,7 @@ TEST_F(ReadUnitTest, AnErasedUnitIsRepairedReadAgainAndDecodedTwice) {
   EXPECT_TRUE(Shown("Warning! Default System Setting Restored!"));
   EXPECT_EQ(Text("RC_MODETYPES"), " K9R");
   EXPECT_EQ(Text("RC_ID_CODE"), "24000000");
-  EXPECT_EQ(window.State().FIX430F149AACLEANERROR, 0);
+  EXPECT_EQ(DumpModel(window, {})["state"]["FIX430F149AACLEANERROR"], 0);
   EXPECT_EQ(window.ProgressBar1().Value(), 100);
   EXPECT_TRUE(window.Transfer().LastReadDecoded());
   EXPECT_FALSE(window.Ended());
@@ -140,14 +141,12 @@ TEST_F(EarlierSetupTest, AnErasedUnitThatCannotBeRepairedIsRepairedOnceAndReport
   });
   EXPECT_EQ(errors, 1) << "the write's message says it all; no read follows a failed repair";
   EXPECT_FALSE(Shown("Default System Setting Restored"));
-  EXPECT_EQ(window.State().FIX430F149AACLEANERROR, 0);
+  EXPECT_EQ(DumpModel(window, {})["state"]["FIX430F149AACLEANERROR"], 0);
 }
 
 TEST_F(ReadUnitTest, DecodingLoadedCellsNeverTouchesTheUnitNorTheLowerHalf) {
   window.Image().SetCellText(0x10, "AB");
-  window.State().LOADER_OLD_SETUP = 1;
-  Read();
-  window.State().LOADER_OLD_SETUP = 0;
+  window.Transfer().DecodeCells();
   EXPECT_TRUE(engine->Frames().empty());
   EXPECT_EQ(Cell(0x1010), "AB");
 }
@@ -155,8 +154,7 @@ TEST_F(ReadUnitTest, DecodingLoadedCellsNeverTouchesTheUnitNorTheLowerHalf) {
 TEST_F(ReadUnitTest, ALoadedSixPairSetupKeepsItsModelTypeWhateverItsIdCode) {
   window.Controls().Get<TextField>("RC_MODETYPES").SetText(" K9R-16A/B");
   window.Image().SetCellText(0x80, "55");
-  window.State().LOADER_OLD_SETUP = 1;
-  Read();
+  window.Transfer().DecodeCells();
   EXPECT_EQ(Text("RC_MODETYPES"), " K9R-16A/B");
   EXPECT_TRUE(Visible("Picture2"));
   EXPECT_FALSE(Visible("Picture1"));

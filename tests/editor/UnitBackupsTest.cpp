@@ -65,7 +65,7 @@ TEST_F(UnitBackupsTest, AWriteKeepsWhatTheUnitHeldBeforeTheEraseAndNamesIt) {
   const std::string held = UnitSettings();
   window.Image().SetCellText(0x95, "14");  // 20 EMS times
   ui.QueueAnswer({Kind::Yes, ""});
-  window.Transfer().WRITE_SETUP_DATA_Click();
+  window.Transfer().WriteSetupData();
   ASSERT_NE(UnitSettings(), held) << "the write changed the unit";
   const auto backups = Backups("24000123");
   ASSERT_EQ(backups.size(), 2u);
@@ -82,7 +82,7 @@ TEST_F(UnitBackupsTest, AWriteToAUnitNeverReadKeepsWhatItHeldFirst) {
   window.Image().SetCellText(128, "33");  // ID code 24000000, the unit's own
   window.Image().SetCellText(129, "55");
   ui.QueueAnswer({Kind::Yes, ""});
-  window.Transfer().WRITE_SETUP_DATA_Click();
+  window.Transfer().WriteSetupData();
   const auto backups = Backups("24000123");
   ASSERT_EQ(backups.size(), 1u);
   EXPECT_EQ(BackupImage(backups[0]), held);
@@ -110,7 +110,7 @@ TEST_F(UnitBackupsTest, AnotherUnitsSetupIsWrittenOnlyWhenTheWarningIsAnsweredYe
     if (std::string(c.answer) == "yes") ui.QueueAnswer({Kind::Yes, ""});
     if (std::string(c.answer) == "no") ui.QueueAnswer({Kind::No, ""});
     const std::size_t shownBefore = ui.Records().size();
-    window.Transfer().WRITE_SETUP_DATA_Click();
+    window.Transfer().WriteSetupData();
     ASSERT_GT(ui.Records().size(), shownBefore + 1) << c.answer;
     const auto& warning = ui.Records()[shownBefore + 1];
     EXPECT_EQ(warning.text,
@@ -178,7 +178,7 @@ TEST_F(UnitBackupsTest, TheBackupsListShowsTheConnectedUnitsNewestFirstAndLoadsT
   const std::string held = UnitSettings();
   window.Image().SetCellText(0x95, "14");
   ui.QueueAnswer({Kind::Yes, ""});
-  window.Transfer().WRITE_SETUP_DATA_Click();
+  window.Transfer().WriteSetupData();
   // Another unit's backup, copied in by hand.
   fs::copy(folder_ / "backups" / "24000123", folder_ / "backups" / "24000999");
   for (const auto& entry : fs::directory_iterator(folder_ / "backups" / "24000999")) {

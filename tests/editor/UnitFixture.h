@@ -43,7 +43,7 @@ class UnitTest : public ::testing::Test {
     return memory;
   }
 
-  void Read() { window.Transfer().READ_SETUP_DATA_Click(); }
+  void Read() { window.Transfer().ReadSetupData(); }
   std::string Text(const char* name) const { return window.Controls().Get<TextField>(name).Text(); }
   bool Visible(const char* name) const { return window.Controls().Find(name)->Visible(); }
   std::string Cell(int address) { return window.Image().CellText(ImageCellIndex(address)); }

@@ -85,7 +85,7 @@ TEST_F(UnsavedWorkTest, ReadLoadAndExitAskToSaveFirst) {
     if (action == "load" && c.goesOn) ui.QueueAnswer({Kind::File, saved_.string()});
     const std::size_t framesBefore = engine->Frames().size();
     const std::size_t from = ui.Records().size();
-    if (action == "read") window.Transfer().READ_SETUP_DATA_Click();
+    if (action == "read") window.Transfer().ReadSetupData();
     if (action == "load") window.RunCommand(Command::Load);
     if (action == "exit") window.RunCommand(Command::Exit);
     ASSERT_NE(Question(from), nullptr);

@@ -4,6 +4,7 @@
 
 #include "TempFolder.h"
 #include "UnitFixture.h"
+#include "editor/ModelDump.h"
 
 namespace k9r {
 namespace {
@@ -15,7 +16,7 @@ class WriteUnitTest : public UnitTest {
     Read();
     ui.QueueAnswer({Kind::Yes, ""});
   }
-  void Write() { window.Transfer().WRITE_SETUP_DATA_Click(); }
+  void Write() { window.Transfer().WriteSetupData(); }
 };
 
 TEST_F(WriteUnitTest, AReadImageWithAChangeIsWrittenAndVerified) {
@@ -78,7 +79,6 @@ TEST_P(RefusedImageTest, IsNotWritten) {
   } else {
     window.Image().SetCellText(ImageCellIndex(c.address), c.text);
   }
-  window.State().FIX430F149AACLEANERROR = 1;
   const std::size_t framesBefore = engine->Frames().size();
   Write();
   EXPECT_EQ(engine->Frames().size(), framesBefore) << "the unit is not touched";
@@ -103,15 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WriteUnitTest, AMalformedCellClearsTheRepairFlag) {
   window.Image().SetCellText(ImageCellIndex(0x10C3), "5");
-  window.State().FIX430F149AACLEANERROR = 1;
   Write();
-  EXPECT_EQ(window.State().FIX430F149AACLEANERROR, 0);
+  EXPECT_EQ(DumpModel(window, {})["state"]["FIX430F149AACLEANERROR"], 0);
 }
 
 TEST_F(WriteUnitTest, NoMeansNothingButAnEmptyProgressBar) {
   ui.QueueAnswer({Kind::No, ""});
   ui.QueueAnswer({Kind::Yes, ""});  // taken by the No test's own question below
-  window.Transfer().WRITE_SETUP_DATA_Click();  // answered Yes from SetUp: writes
+  window.Transfer().WriteSetupData();  // answered Yes from SetUp: writes
   const int erasesAndWritesBefore = FramesWithCommand(0x16) + FramesWithCommand(0x12);
   window.ProgressBar1().SetValue(55);
   Write();  // answered No, once the unit was read to say what the write would change
