@@ -4,6 +4,7 @@
 #include "core/ByteMap.h"
 #include "core/TimeTables.h"
 #include "editor/MainWindow.h"
+#include "editor/ModePresets.h"
 #include "editor/PairDecoding.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
@@ -47,7 +48,6 @@ std::string JoinedCellTexts(const SetupImage& image, int firstAddress, int count
 
 bool UnitTransfer::DecodeFields() {
   SetupImage& image = window_.Image();
-  MainWindowState& state = window_.State();
   UnitFunctions& functions = window_.Functions();
   TimeLists& times = window_.Times();
   const auto text = [&image](int address) { return image.CellText(ImageCellIndex(address)); };
@@ -88,8 +88,7 @@ bool UnitTransfer::DecodeFields() {
   for (int pair : kDecodedPairs) {
     const PairTimeTexts pairTimes = ReadPairTimeTexts(image, pair);
     if (pair == 2) rKeyPairs.groupPairCells = ReadGroupPairCells(image);
-    state.BUTTON_MODEL = pair;
-    window_.PairDecoder().BUTTON_FUNC_MODE(text(PairFunctionAddress(pair)), text(PairOptionAddress(pair)));
+    window_.PairDecoder().DecodePair(pair, text(PairFunctionAddress(pair)), text(PairOptionAddress(pair)));
     // The preset reset the pair's times; the stored ones are shown below.
     WritePairTimeTexts(image, pair, pairTimes);
   }
@@ -122,7 +121,7 @@ bool UnitTransfer::DecodeFields() {
   image.SetCellText(ImageCellIndex(kGroupFlags), groupFlags);
   window_.Keys().DecodeF1Key();
 
-  state.READ_MODE = 0;
+  window_.Presets().KeepStoredBypass(false);
   window_.Ui().SetBusy(false);
   window_.ProgressBar1().SetValue(100);
   return true;

@@ -19,13 +19,11 @@ constexpr int kBypassMask = 0x80;
 
 }  // namespace
 
-void ModePresets::ApplyRKeyGroupPreset(int mode, PresetSource source) {
+void ModePresets::ApplyRKeyGroupPreset(int p, int mode, PresetSource source) {
   const paircodes::ModeCode& code = paircodes::ModeCodeOf(mode);
   const bool modeTwenty = mode == paircodes::kRKeyGroupModeA;
-  MainWindowState& state = window_.State();
   PairEditing& pairs = window_.Pairs();
   SetupImage& image = window_.Image();
-  const int p = state.BUTTON_MODEL;
   const int q = p + 1;
   const int functionP = bytemap::PairFunctionAddress(p);
   const int optionP = bytemap::PairOptionAddress(p);
@@ -36,7 +34,7 @@ void ModePresets::ApplyRKeyGroupPreset(int mode, PresetSource source) {
   const int codeFunctionQ = code.function[1];
   const int codeOptionQ = code.option[1];
 
-  cleanSSp1_2();
+  ClearOptionBits(p);
   window_.Panel().SELECT_MODETYPE().SetVisible(false);
 
   // The first pair.
@@ -51,7 +49,7 @@ void ModePresets::ApplyRKeyGroupPreset(int mode, PresetSource source) {
   pairs.CONTROL_FUNC_UD(2 * p).SetVisible(true);
   pairs.CONTROL_FUNC_UD(2 * p + 1).SetEnabled(true);
   pairs.CONTROL_FUNC_UD(2 * p + 1).SetVisible(true);
-  if (state.READ_MODE != 1) SetBypassBit(p, 0);
+  if (!keepsStoredBypass_) SetBypassBit(p, 0);
   SetEmsSelection(p, paircodes::kItemControlByEms);
   WriteBits(functionP, codeFunctionP, {2, 8});
   WriteBits(optionP, codeOptionP, {1});
@@ -87,7 +85,7 @@ void ModePresets::ApplyRKeyGroupPreset(int mode, PresetSource source) {
       pairs.CONTROL_FUNC_UD(list).SetVisible(true);
     }
   }
-  if (state.READ_MODE != 1) SetBypassBit(q, 0);
+  if (!keepsStoredBypass_) SetBypassBit(q, 0);
   if (modeTwenty) {
     SetEmsSelection(q, paircodes::kItemControlByEms);
   } else {
@@ -102,7 +100,7 @@ void ModePresets::ApplyRKeyGroupPreset(int mode, PresetSource source) {
   WriteBits(optionQ, codeOptionQ, {2, 3, 4, 6, 5});
   image.SetImageBit(bytemap::kGroupFlags, bytemap::kGroupRKeyPairsBit, 1);
 
-  window_.Times().ZERO_ALL_DELAYTIME();
+  window_.Times().ResetDelayTimes(p);
   pairs.ShowItem(PairList::Mode, q, mode - 1);
   pairs.INTERLOCK_DELAY_TIME_UPDN(p).SetVisible(false);
   if (modeTwenty) {
@@ -129,13 +127,11 @@ void ModePresets::ApplyRKeyGroupPreset(int mode, PresetSource source) {
   if (modeTwenty) ShowAccDelayCaption(p, true);
 }
 
-void ModePresets::ApplyThreePairPreset() {
+void ModePresets::ApplyThreePairPreset(int p) {
   const paircodes::ModeCode& code = paircodes::ModeCodeOf(paircodes::kThreePairMode);
-  MainWindowState& state = window_.State();
   PairEditing& pairs = window_.Pairs();
-  const int p = state.BUTTON_MODEL;
 
-  cleanSSp1_2();
+  ClearOptionBits(p);
   window_.Panel().SELECT_MODETYPE().SetVisible(false);
 
   for (int i = 0; i < code.pairCount; ++i) {
@@ -146,8 +142,8 @@ void ModePresets::ApplyThreePairPreset() {
     WriteBits(function, code.function[index], {5, 7});
     pairs.ShowItem(PairList::SecondKey, q, code.downItem);
     WriteBits(function, code.function[index], {4, 6});
-    // The interlock list's text change shows the frame of BUTTON_MODEL,
-    // the first pair: its frame and the last pair's are hidden below.
+    // The interlock list's text change shows the frame of the pair in
+    // focus, the first pair: its frame and the last pair's are hidden below.
     pairs.ShowItem(PairList::Interlock, q, code.interlockItem);
     pairs.INTERLOCK_DELAY_TIME_UPDN(q).SetVisible(false);
     WriteBits(function, code.function[index], {3});
@@ -165,7 +161,7 @@ void ModePresets::ApplyThreePairPreset() {
 
   // The first pair keeps the bypass of the last decoded function byte; the
   // others start at "Control by EMS".
-  const bool bypass = state.MODE_TYPES == ByteText(code.function[0] | kBypassMask);
+  const bool bypass = lastDecodedFunction_ == ByteText(code.function[0] | kBypassMask);
   SetEmsSelection(p, bypass ? paircodes::kItemBypassEms : paircodes::kItemControlByEms);
   for (int i = 1; i < code.pairCount; ++i) SetEmsSelection(p + i, paircodes::kItemControlByEms);
 
@@ -175,7 +171,7 @@ void ModePresets::ApplyThreePairPreset() {
     WriteBits(bytemap::PairOptionAddress(p + i), code.option[index], {1, 3, 4, 7, 8});
   }
   for (int i = 0; i < code.pairCount; ++i) pairs.ShowItem(PairList::Mode, p + i, paircodes::kThreePairMode - 1);
-  window_.Times().ZERO_ALL_DELAYTIME();
+  window_.Times().ResetDelayTimes(p);
   for (int i = 0; i < code.pairCount; ++i) {
     WriteBits(bytemap::PairOptionAddress(p + i), code.option[static_cast<std::size_t>(i)], {6, 5});
   }

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "editor/ControlSet.h"
-#include "editor/MainWindowState.h"
 
 namespace k9r {
 

@@ -10,7 +10,6 @@
 #include "core/SetupImage.h"
 #include "editor/ControlSet.h"
 #include "editor/EditorFeatures.h"
-#include "editor/MainWindowState.h"
 #include "editor/WindowLanguage.h"
 #include "editor/WindowPrinter.h"
 #include "core/UserInterface.h"
@@ -58,7 +57,6 @@ class MainWindow {
   SetupImage& Image() { return image_; }
   ControlSet& Controls() { return controls_; }
   const ControlSet& Controls() const { return controls_; }
-  MainWindowState& State() { return state_; }
   const EditorFeatures& Features() const { return features_; }
   WindowLanguage& Language() { return language_; }
   UserInterface& Ui() { return ui_; }
@@ -179,7 +177,6 @@ class MainWindow {
   Clock& clock_;
   SetupImage image_;
   ControlSet controls_;
-  MainWindowState state_;
   const EditorFeatures features_;
   WindowLanguage language_;
   std::unique_ptr<PairEditing> pairEditing_;

@@ -49,7 +49,8 @@ struct SinglePairPreset {
   bool accDelayDownShown;
   EmsListState firstEmsList;
   EmsListState secondEmsList;
-  // The MODE_TYPES texts that make the emergency-stop lists show a bypass.
+  // The decoded function bytes that make the emergency-stop lists show a
+  // bypass.
   std::array<std::string_view, 2> bypassCodes;
   DelayCaption caption;
   bool setsReadMode;
@@ -94,18 +95,13 @@ const SinglePairPreset* SinglePairPresetOf(int mode) {
 ModePresets::ModePresets(MainWindow& window) : window_(window) {
   ModePanel& panel = window_.Panel();
   for (int mode = paircodes::kFirstMode; mode <= paircodes::kLastMode; ++mode) {
-    panel.ModeButton(mode).OnClick([this, mode] { MODE_BOX_Click(mode); });
+    panel.ModeButton(mode).OnClick([this, mode] { ApplyModePreset(window_.Pairs().PairInFocus(), mode); });
   }
-  panel.EXIT_SELECT_MODE().OnClick([this] { EXIT_SELECT_MODE_Click(); });
+  panel.EXIT_SELECT_MODE().OnClick([this] { window_.Panel().SELECT_MODETYPE().SetVisible(false); });
 }
 
-void ModePresets::MODE_BOX_Click(int mode) { ApplyModePreset(mode, PresetSource::User); }
-
-void ModePresets::EXIT_SELECT_MODE_Click() { window_.Panel().SELECT_MODETYPE().SetVisible(false); }
-
-void ModePresets::ApplyModePreset(int mode, PresetSource source) {
+void ModePresets::ApplyModePreset(int pair, int mode, PresetSource source) {
   if (mode < paircodes::kFirstMode || mode > paircodes::kLastMode) return;
-  const int pair = window_.State().BUTTON_MODEL;
   const int pairCount = paircodes::ModeCodeOf(mode).pairCount;
   if (pair < 0 || pair + pairCount > bytemap::kPairCount) return;
   if (source == PresetSource::Decoding) {
@@ -114,16 +110,16 @@ void ModePresets::ApplyModePreset(int mode, PresetSource source) {
     for (int shown = pair; shown < pair + pairCount; ++shown) ShowAccDelayCaption(shown, true);
   }
   if (mode == paircodes::kThreePairMode) {
-    ApplyThreePairPreset();
+    ApplyThreePairPreset(pair);
   } else if (mode == paircodes::kRKeyGroupModeA || mode == paircodes::kRKeyGroupModeB) {
-    ApplyRKeyGroupPreset(mode, source);
+    ApplyRKeyGroupPreset(pair, mode, source);
   } else {
-    ApplySinglePairPreset(mode, source, true);
+    ApplySinglePairPreset(pair, mode, source, true);
   }
 }
 
-void ModePresets::cleanSSp1_2() {
-  const int option = bytemap::PairOptionAddress(window_.State().BUTTON_MODEL);
+void ModePresets::ClearOptionBits(int pair) {
+  const int option = bytemap::PairOptionAddress(pair);
   for (int position : {8, 7, 4, 3}) window_.Image().SetImageBit(option, position, 0);
 }
 
@@ -135,14 +131,12 @@ void ModePresets::SetEmsSelection(int pair, int value) {
   }
 }
 
-void ModePresets::ApplySinglePairPreset(int mode, PresetSource source, bool withThreePairReset) {
+void ModePresets::ApplySinglePairPreset(int pair, int mode, PresetSource source, bool withThreePairReset) {
   const SinglePairPreset& preset = *SinglePairPresetOf(mode);
   const ModeCode& code = paircodes::ModeCodeOf(mode);
-  MainWindowState& state = window_.State();
   PairEditing& pairs = window_.Pairs();
-  const int pair = state.BUTTON_MODEL;
 
-  cleanSSp1_2();
+  ClearOptionBits(pair);
   window_.Panel().SELECT_MODETYPE().SetVisible(false);
 
   ShowFunctionLists(pair, mode);
@@ -170,7 +164,7 @@ void ModePresets::ApplySinglePairPreset(int mode, PresetSource source, bool with
       // emergency stop.
       bool bypass = false;
       for (std::string_view bypassCode : preset.bypassCodes) {
-        bypass = bypass || (!bypassCode.empty() && state.MODE_TYPES == bypassCode);
+        bypass = bypass || (!bypassCode.empty() && lastDecodedFunction_ == bypassCode);
       }
       SetEmsSelection(pair, bypass ? 1 : 0);
       break;
@@ -180,8 +174,8 @@ void ModePresets::ApplySinglePairPreset(int mode, PresetSource source, bool with
   pairs.ShowItem(PairList::Mode, pair, mode - 1);
   pairs.ACCDELAYUP(pair).SetVisible(preset.accDelayUpShown);
   pairs.ACCDELAY_DOWN(pair).SetVisible(preset.accDelayDownShown);
-  window_.Times().ZERO_ALL_DELAYTIME();
-  if (preset.setsReadMode) state.READ_MODE = 1;
+  window_.Times().ResetDelayTimes(pair);
+  if (preset.setsReadMode) keepsStoredBypass_ = true;
   if (preset.needsInchingPowerOn) window_.Functions().List("POWER_ON_MODE").Select(kInchingPowerOnItem);
 
   // A user's Mode 10 or 14 stores a bypass, and the lists say so; a decoded
@@ -236,8 +230,9 @@ void ModePresets::CheckGroups(int pair, PresetSource source, bool withThreePairR
 }
 
 void ModePresets::ApplyModeOneTo(int pair, bool withThreePairReset) {
-  window_.State().BUTTON_MODEL = pair;
-  ApplySinglePairPreset(1, PresetSource::User, withThreePairReset);
+  // The reset pair comes into focus, so its interlock frame follows.
+  window_.Pairs().FocusPair(pair);
+  ApplySinglePairPreset(pair, 1, PresetSource::User, withThreePairReset);
 }
 
 bool ModePresets::ShowsRKeyGroupMode(int pair, const std::string& modeText) const {

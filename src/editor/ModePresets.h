@@ -12,7 +12,7 @@ class MainWindow;
 enum class PresetSource { User, Decoding };
 
 // The 24 mode presets. A click on a mode box of SELECT_MODETYPE applies one
-// to the pair in BUTTON_MODEL: it writes the pair's function and option
+// to the pair in focus: it writes the pair's function and option
 // bytes and the group flags, and sets the pair's lists, delay frames,
 // emergency-stop lists and delay captions. Modes 20/21 join pairs R1/R2 and
 // R3/R4, Mode 24 pairs South/North to R3/R4; the presets that break such a
@@ -21,19 +21,28 @@ class ModePresets {
  public:
   explicit ModePresets(MainWindow& window);
 
-  // mode 1-24 on pair BUTTON_MODEL. A mode outside 1-24, or a group mode
-  // whose pairs would run past the last pair, changes nothing.
+  // Mode 1-24 on a pair. A mode outside 1-24, or a group mode whose pairs
+  // would run past the last pair, changes nothing.
   //
   // Applied by the decoding, a preset shows the stored emergency-stop
   // choice of Modes 10 and 14 instead of storing a bypass, and leaves the
   // other pairs of a group alone: the decoding shows each of them from its
   // own bytes.
-  void ApplyModePreset(int mode, PresetSource source = PresetSource::User);
-  // The click handler of MODE1_BOX ... MODE24_BOX.
-  void MODE_BOX_Click(int mode);
-  void EXIT_SELECT_MODE_Click();
-  // Clears positions 8, 7, 4 and 3 of the option byte of pair BUTTON_MODEL.
-  void cleanSSp1_2();
+  void ApplyModePreset(int pair, int mode, PresetSource source = PresetSource::User);
+  // Clears positions 8, 7, 4 and 3 of the pair's option byte, which every
+  // preset starts with.
+  void ClearOptionBits(int pair);
+
+  // The function byte of the pair decoded last. Modes that leave the
+  // emergency-stop choice to the user show a bypass when it holds one,
+  // also when the user picks them later. The dump calls it MODE_TYPES.
+  const std::string& LastDecodedFunction() const { return lastDecodedFunction_; }
+  void RememberDecodedFunction(std::string functionText) { lastDecodedFunction_ = std::move(functionText); }
+  // Whether the group presets keep the bypass bits the pairs hold: after a
+  // unit was read, and after most single-pair presets, until a decoding
+  // ends. The dump calls it READ_MODE.
+  bool KeepsStoredBypass() const { return keepsStoredBypass_; }
+  void KeepStoredBypass(bool keep) { keepsStoredBypass_ = keep; }
 
   // Makes both emergency-stop lists of the pair show item `value` (0 control
   // by EMS, 1 bypass), through the opposite item so that their handling
@@ -41,9 +50,9 @@ class ModePresets {
   void SetEmsSelection(int pair, int value);
 
  private:
-  void ApplySinglePairPreset(int mode, PresetSource source, bool withThreePairReset);
-  void ApplyRKeyGroupPreset(int mode, PresetSource source);
-  void ApplyThreePairPreset();
+  void ApplySinglePairPreset(int pair, int mode, PresetSource source, bool withThreePairReset);
+  void ApplyRKeyGroupPreset(int pair, int mode, PresetSource source);
+  void ApplyThreePairPreset(int pair);
   void CheckGroups(int pair, PresetSource source, bool withThreePairReset);
   void ApplyModeOneTo(int pair, bool withThreePairReset);
   bool ShowsRKeyGroupMode(int pair, const std::string& modeText) const;
@@ -54,6 +63,8 @@ class ModePresets {
   void ShowAccDelayCaption(int pair, bool accDelay);
 
   MainWindow& window_;
+  std::string lastDecodedFunction_;
+  bool keepsStoredBypass_ = false;
 };
 
 }  // namespace k9r

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "editor/ModePresets.h"
+#include "editor/PairEditing.h"
+
 namespace k9r {
 
 namespace {
@@ -15,12 +18,11 @@ void DumpCommon(const Control& control, Json& out, bool withCaption) {
 }
 
 Json DumpState(MainWindow& window) {
-  const MainWindowState& state = window.State();
   const EditorFeatures& features = window.Features();
   Json out;
-  out["BUTTON_MODEL"] = state.BUTTON_MODEL;
-  out["MODE_TYPES"] = state.MODE_TYPES;
-  out["READ_MODE"] = state.READ_MODE;
+  out["BUTTON_MODEL"] = window.Pairs().PairInFocus();
+  out["MODE_TYPES"] = window.Presets().LastDecodedFunction();
+  out["READ_MODE"] = window.Presets().KeepsStoredBypass() ? 1 : 0;
   // Whether a loaded file or a repaired unit is being decoded: never while
   // a script looks, between its actions.
   out["LOADER_OLD_SETUP"] = 0;

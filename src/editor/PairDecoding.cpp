@@ -55,10 +55,9 @@ std::array<std::string, 6> ReadGroupPairCells(const SetupImage& image) {
 
 PairDecoding::PairDecoding(MainWindow& window) : window_(window) {}
 
-int PairDecoding::BUTTON_FUNC_MODE(const std::string& functionText, const std::string& optionText) {
-  MainWindowState& state = window_.State();
-  state.MODE_TYPES = functionText;
-  const int pair = state.BUTTON_MODEL;
+int PairDecoding::DecodePair(int pair, const std::string& functionText, const std::string& optionText) {
+  window_.Pairs().FocusPair(pair);
+  window_.Presets().RememberDecodedFunction(functionText);
   if (pair < 0 || pair >= bytemap::kPairCount) return 0;
   const auto row = paircodes::FindDecodeRow(functionText, optionText);
   if (!row) return 0;
@@ -106,17 +105,17 @@ int PairDecoding::ThreePairRule() {
     if (!IsCodeText(cells[2 * i], code.function[i]) || cells[2 * i + 1] != ByteText(code.option[i])) return 0;
   }
   // Each pair shows its own stored emergency-stop choice.
-  MainWindowState& state = window_.State();
+  ModePresets& presets = window_.Presets();
   for (int i = 0; i < code.pairCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     const int pair = paircodes::kThreePairFirstPair + i;
-    state.BUTTON_MODEL = pair;
-    state.MODE_TYPES = cells[2 * index];
+    window_.Pairs().FocusPair(pair);
+    presets.RememberDecodedFunction(cells[2 * index]);
     if (i == 0) {
-      window_.Presets().ApplyModePreset(paircodes::kThreePairMode, PresetSource::Decoding);
+      presets.ApplyModePreset(pair, paircodes::kThreePairMode, PresetSource::Decoding);
     } else {
       const bool bypass = cells[2 * index] == ByteText(code.function[index] | kBypassMask);
-      window_.Presets().SetEmsSelection(pair, bypass ? paircodes::kItemBypassEms : paircodes::kItemControlByEms);
+      presets.SetEmsSelection(pair, bypass ? paircodes::kItemBypassEms : paircodes::kItemControlByEms);
     }
   }
   return paircodes::kThreePairMode;
@@ -147,8 +146,8 @@ bool PairDecoding::StoresRKeyGroup() const {
 }
 
 int PairDecoding::Apply(int mode, int pair) {
-  window_.State().BUTTON_MODEL = pair;
-  window_.Presets().ApplyModePreset(mode, PresetSource::Decoding);
+  window_.Pairs().FocusPair(pair);
+  window_.Presets().ApplyModePreset(pair, mode, PresetSource::Decoding);
   return mode;
 }
 
@@ -161,7 +160,7 @@ void PairDecoding::DecodeRKeyPairs(const RKeyPairTexts& saved) {
   }
 
   const auto group = paircodes::FindRKeyGroupRow(cells[2] + cells[3] + cells[4] + cells[5]);
-  const int pair3Mode = DecodeSavedPair(paircodes::kRKeyGroupFirstPair, cells[2], cells[3]);
+  const int pair3Mode = DecodePair(paircodes::kRKeyGroupFirstPair, cells[2], cells[3]);
   PairEditing& pairs = window_.Pairs();
   if (group) {
     pairs.CONTROL_FUNC_UD(2 * paircodes::kRKeyGroupFirstPair).Select(group->pair3Ems);
@@ -174,20 +173,17 @@ void PairDecoding::DecodeRKeyPairs(const RKeyPairTexts& saved) {
   const bool groupShown = pair3Mode == paircodes::kRKeyGroupModeA || pair3Mode == paircodes::kRKeyGroupModeB;
   if (group && groupShown) {
     if (group->pair4Ems) {
-      window_.State().BUTTON_MODEL = kRKeySecondPair;
+      pairs.FocusPair(kRKeySecondPair);
       pairs.CONTROL_FUNC_UD(2 * kRKeySecondPair).Select(*group->pair4Ems);
       pairs.CONTROL_FUNC_UD(2 * kRKeySecondPair + 1).Select(*group->pair4Ems);
     }
   } else {
-    DecodeSavedPair(kRKeySecondPair, cells[4], cells[5]);
+    DecodePair(kRKeySecondPair, cells[4], cells[5]);
   }
   ShowTimes(kRKeySecondPair, saved.pair4Times);
 }
 
-int PairDecoding::DecodeSavedPair(int pair, const std::string& functionText, const std::string& optionText) {
-  window_.State().BUTTON_MODEL = pair;
-  return BUTTON_FUNC_MODE(functionText, optionText);
-}
+
 
 void PairDecoding::ShowTimes(int pair, const PairTimeTexts& times) {
   TimeLists& lists = window_.Times();

@@ -37,12 +37,12 @@ class PairDecoding {
  public:
   explicit PairDecoding(MainWindow& window);
 
-  // Decodes pair BUTTON_MODEL from the texts of its function and option
-  // bytes: MODE_TYPES := functionText, then at most one preset (which may
-  // act on the pairs of a group and leave BUTTON_MODEL at 2, 3 or 4).
-  // Returns the mode applied, 0 when the texts name none (the pair is left
-  // as it was).
-  int BUTTON_FUNC_MODE(const std::string& functionText, const std::string& optionText);
+  // Decodes a pair from the texts of its function and option bytes: the
+  // pair comes into focus and the presets remember its function byte, then
+  // at most one preset runs (which may act on the pairs of a group and
+  // leave pair 2, 3 or 4 in focus). Returns the mode applied, 0 when the
+  // texts name none (the pair is left as it was).
+  int DecodePair(int pair, const std::string& functionText, const std::string& optionText);
 
   // Decodes pairs 3 and 4 together, from the texts saved for it.
   void DecodeRKeyPairs(const RKeyPairTexts& saved);
@@ -54,7 +54,6 @@ class PairDecoding {
   int ModeFourUnlessRKeySecondHalf(const std::string& optionText, int pair);
   bool StoresRKeyGroup() const;
   int Apply(int mode, int pair);
-  int DecodeSavedPair(int pair, const std::string& functionText, const std::string& optionText);
   void ShowTimes(int pair, const PairTimeTexts& times);
   std::string CellText(int address) const;
   bool RKeyGroupFlagSet() const;

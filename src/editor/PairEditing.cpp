@@ -121,7 +121,7 @@ void PairEditing::BuildPair(int pair) {
   const PairListItems& items = ListItemsOfPair(pair);
 
   Button& pairButton = controls.Add<Button>(Indexed("FUNC_MODE_SELECT", pair), kPairButtonCaptions[pair]);
-  pairButton.OnClick([this, pair] { FUNC_MODE_SELECT_Click(pair); });
+  pairButton.OnClick([this, pair] { OpenModePanel(pair); });
   pairButton.OnKeyPress([this, pair](int& key) { FUNC_MODE_SELECT_KeyPress(pair, key); });
 
   controls.Add<Choice>(Indexed("MODELTYPE_NO", pair), items.modes);
@@ -219,10 +219,9 @@ Label& PairEditing::DelayUnit(int pair, PairDelay delay) const {
 
 Frame& PairEditing::PairFiveFrame() const { return window_.Controls().Get<Frame>("PAIR5_FRAME"); }
 
-void PairEditing::FUNC_MODE_SELECT_Click(int index) {
-  MainWindowState& state = window_.State();
+void PairEditing::OpenModePanel(int index) {
   ModePanel& panel = window_.Panel();
-  state.BUTTON_MODEL = index;
+  pairInFocus_ = index;
   panel.SELECT_MODETYPE().SetVisible(true);
 
   if (index == 0) {
@@ -266,9 +265,9 @@ void PairEditing::FUNC_MODE_SELECT_KeyPress(int /*index*/, int& key) {
 }
 
 void PairEditing::INTERLOCK_UD_Change(int /*index*/) {
-  // The presets change the lists of several pairs while BUTTON_MODEL names
-  // the pair they work on; the frame of that pair is the one that follows.
-  const int pair = window_.State().BUTTON_MODEL;
+  // The presets change the lists of several pairs while the pair they work
+  // on is in focus; the frame of that pair is the one that follows.
+  const int pair = pairInFocus_;
   const std::string text = UpperCase(INTERLOCK_UD(pair).Text());
   if (text == "INTERLOCK") {
     INTERLOCK_DELAY_TIME_UPDN(pair).SetVisible(true);

@@ -45,7 +45,15 @@ class PairEditing {
   // Holds the editor of pair 5 (R5/R6), which only the six-pair unit has.
   Frame& PairFiveFrame() const;
 
-  void FUNC_MODE_SELECT_Click(int index);
+  // The pair whose mode panel was opened last, or which the decoding or a
+  // preset's reset worked on last: the interlock frame of this pair follows
+  // any interlock list's change. The dump calls it BUTTON_MODEL.
+  int PairInFocus() const { return pairInFocus_; }
+  void FocusPair(int pair) { pairInFocus_ = pair; }
+
+  // A pair button's click: opens the mode panel with the modes that pair
+  // may take.
+  void OpenModePanel(int pair);
   void FUNC_MODE_SELECT_KeyPress(int index, int& key);
   void INTERLOCK_UD_Change(int index);
   void CONTROL_FUNC_UD_Click(int index);
@@ -64,6 +72,7 @@ class PairEditing {
   void BuildPair(int pair);
 
   MainWindow& window_;
+  int pairInFocus_ = 0;
 };
 
 }  // namespace k9r

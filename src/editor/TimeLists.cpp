@@ -98,8 +98,7 @@ void TimeLists::settimes(std::string_view timeText, int address) {
   if (const auto byte = timetables::TimeByteOf(timeText)) window_.Image().WriteImageByte(address, *byte);
 }
 
-void TimeLists::ZERO_ALL_DELAYTIME() {
-  const int pair = window_.State().BUTTON_MODEL;
+void TimeLists::ResetDelayTimes(int pair) {
   TIME_ACCDELAY_UP(pair).Select(0);
   TIME_ACCDELAY_DN(pair).Select(0);
   INTL_DelayTime_UP(pair).Select(0);

@@ -35,8 +35,8 @@ class TimeLists {
   // Writes the time byte of the text; a text the table does not know
   // writes nothing.
   void settimes(std::string_view timeText, int address);
-  // The pair in BUTTON_MODEL gets "0.0" in its three delay lists.
-  void ZERO_ALL_DELAYTIME();
+  // The pair gets "0.0" in its three delay lists.
+  void ResetDelayTimes(int pair);
   void TX_times_ch(const std::array<std::uint8_t, 4>& bytes);
   void RX_times_ch(const std::array<std::uint8_t, 4>& bytes);
   // Shows "05" in each per-key delay list (each choice stores 0.3 s).

@@ -11,6 +11,7 @@
 #include "editor/DeviceLink.h"
 #include "editor/PortSelector.h"
 #include "editor/MainWindow.h"
+#include "editor/ModePresets.h"
 #include "editor/UnitFunctions.h"
 #include "editor/UnitInformation.h"
 
@@ -75,7 +76,6 @@ UnitTransfer::RunEnd UnitTransfer::RunDecode(ImageSource source) {
 
 bool UnitTransfer::ReadUnit(ImageSource source, std::optional<Model>& modelFlag, const EditorState& before) {
   UserInterface& ui = window_.Ui();
-  MainWindowState& state = window_.State();
   ui.SetBusy(true);
   for (int cell = 0; cell < SetupImage::kCellCount; ++cell) window_.Image().SetCellText(cell, "FF");
   window_.ProgressBar1().SetValue(10);
@@ -104,7 +104,7 @@ bool UnitTransfer::ReadUnit(ImageSource source, std::optional<Model>& modelFlag,
     return false;
   }
 
-  state.READ_MODE = 1;
+  window_.Presets().KeepStoredBypass(true);
   for (const char* name : {"SERIAL_NUMBER_TXT", "TX_DATE", "RX_DATE"}) {
     window_.Controls().Get<TextField>(name).SetText("");
   }
@@ -288,7 +288,7 @@ UnitTransfer::EditorState UnitTransfer::SaveEditorState() const {
     state.unitInformation[i] = window_.Controls().Get<TextField>(kUnitInformationFields[i]).Text();
   }
   state.layout = ShownLayout();
-  state.readMode = window_.State().READ_MODE;
+  state.keepsStoredBypass = window_.Presets().KeepsStoredBypass();
   return state;
 }
 
@@ -300,7 +300,7 @@ void UnitTransfer::RestoreEditorState(const EditorState& state) {
     window_.Controls().Get<TextField>(kUnitInformationFields[i]).SetText(state.unitInformation[i]);
   }
   if (state.layout) ApplyLayout(*state.layout);
-  window_.State().READ_MODE = state.readMode;
+  window_.Presets().KeepStoredBypass(state.keepsStoredBypass);
 }
 
 std::optional<UnitTransfer::Model> UnitTransfer::ShownLayout() const {

@@ -52,7 +52,7 @@ class UnitTransfer {
     std::array<std::string, SetupImage::kCellCount> cells;
     std::array<std::string, 5> unitInformation;
     std::optional<Model> layout;
-    int readMode = 0;
+    bool keepsStoredBypass = false;
   };
 
   // Where the image to decode comes from: the unit, the cells as they stand

@@ -13,6 +13,7 @@
 #include "app/QtUserInterface.h"
 #include "core/Clock.h"
 #include "editor/MainWindow.h"
+#include "editor/PairEditing.h"
 #include "editor/ScriptedUserInterface.h"
 
 namespace k9r {
@@ -117,7 +118,7 @@ TEST_F(FunctionTabTest, EnterOnAPairButtonGoesToTheModel) {
   EXPECT_FALSE(model_.Controls().Get<Control>("SELECT_MODETYPE").Visible());
   QTest::mouseClick(pairButton, Qt::LeftButton);
   EXPECT_TRUE(model_.Controls().Get<Control>("SELECT_MODETYPE").Visible());
-  EXPECT_EQ(model_.State().BUTTON_MODEL, 2);
+  EXPECT_EQ(model_.Pairs().PairInFocus(), 2);
 }
 
 TEST_F(FunctionTabTest, DebugFunctionsTabShowsItsSettingsOnceOpened) {

@@ -24,7 +24,7 @@ TEST_F(GroupPresetTest, ModeTwentyJoinsTheRKeyPairs) {
   ExpectMode(3, 20, "26", "40");
   ExpectMode(4, 20, "12", "00");
   EXPECT_EQ(GroupFlags(), 0x01);
-  EXPECT_EQ(State().READ_MODE, 0);
+  EXPECT_FALSE(Presets().KeepsStoredBypass());
   for (int pair : {3, 4}) {
     // Without a language file the lists gain the group items the file would give them.
     EXPECT_EQ(Pairs().UP_FUNC(pair).Text(), "Group") << pair;
@@ -73,15 +73,15 @@ TEST_F(GroupPresetTest, ModeTwentyOneShowsBothSecondPairLists) {
 // otherwise it starts at "Control by EMS".
 TEST_F(GroupPresetTest, ModeTwentyOneKeepsTheSecondPairsBypassOnlyWhileReading) {
   SetPair(4, "86", "00");
-  State().READ_MODE = 1;
-  State().BUTTON_MODEL = 3;
-  Presets().ApplyModePreset(21);
+  Presets().KeepStoredBypass(true);
+  Pairs().FocusPair(3);
+  Presets().ApplyModePreset(3, 21);
   EXPECT_EQ(F(4), "86");
   EXPECT_EQ(Ems(8).Text(), "Bypass EMS");
 
   SetPair(4, "86", "00");
-  State().READ_MODE = 0;
-  Presets().ApplyModePreset(21);
+  Presets().KeepStoredBypass(false);
+  Presets().ApplyModePreset(3, 21);
   EXPECT_EQ(F(4), "06");
   EXPECT_EQ(Ems(8).Text(), "Control by EMS");
 }
@@ -110,7 +110,7 @@ TEST_F(GroupPresetTest, ModeTwentyFourJoinsThreePairs) {
 }
 
 TEST_F(GroupPresetTest, ModeTwentyFourTakesTheFirstPairsBypassFromTheLastDecodedByte) {
-  State().MODE_TYPES = "A6";
+  Presets().RememberDecodedFunction("A6");
   ClickMode(2, 24);
   EXPECT_EQ(F(2), "A6");
   EXPECT_EQ(Ems(4).Text(), "Bypass EMS");
@@ -124,7 +124,7 @@ TEST_F(GroupPresetTest, BreakingTheRKeyGroupResetsThePartner) {
   ExpectMode(3, 2, "98", "00");
   ExpectMode(4, 1, "B8", "00");
   EXPECT_FALSE(RKeyGroupFlag());
-  EXPECT_EQ(State().BUTTON_MODEL, 4);
+  EXPECT_EQ(Pairs().PairInFocus(), 4);
   // The captions are those of the pair the user chose.
   EXPECT_TRUE(Pairs().AccDelayCaption(3).Visible());
 
@@ -132,7 +132,7 @@ TEST_F(GroupPresetTest, BreakingTheRKeyGroupResetsThePartner) {
   ClickMode(4, 5);
   ExpectMode(4, 5, "01", "00");
   ExpectMode(3, 1, "B8", "00");
-  EXPECT_EQ(State().BUTTON_MODEL, 3);
+  EXPECT_EQ(Pairs().PairInFocus(), 3);
   EXPECT_TRUE(Pairs().DelayTimesCaption(4).Visible());
 }
 
@@ -153,7 +153,7 @@ TEST_F(GroupPresetTest, BreakingTheThreePairGroupResetsTheOtherTwo) {
       }
     }
     EXPECT_FALSE(ThreePairFlag()) << "pair " << c.pair;
-    EXPECT_EQ(State().BUTTON_MODEL, c.lastReset) << "pair " << c.pair;
+    EXPECT_EQ(Pairs().PairInFocus(), c.lastReset) << "pair " << c.pair;
   }
 }
 
@@ -165,7 +165,7 @@ TEST_F(GroupPresetTest, JoiningTheRKeyPairsBreaksTheThreePairGroup) {
   ExpectMode(4, 21, "06", "00");
   EXPECT_FALSE(ThreePairFlag());
   EXPECT_TRUE(RKeyGroupFlag());
-  EXPECT_EQ(State().BUTTON_MODEL, 2);
+  EXPECT_EQ(Pairs().PairInFocus(), 2);
 }
 
 TEST_F(GroupPresetTest, NoResetWithoutAGroup) {
@@ -176,15 +176,15 @@ TEST_F(GroupPresetTest, NoResetWithoutAGroup) {
   expected[ImageCellIndex(bytemap::PairOptionAddress(4))] = "00";
   expected[ImageCellIndex(bytemap::kGroupFlags)] = "FE";
   EXPECT_EQ(AllCells(), expected);
-  EXPECT_EQ(State().BUTTON_MODEL, 4);
+  EXPECT_EQ(Pairs().PairInFocus(), 4);
 }
 
 // Only the presets with the group check end a group.
 TEST_F(GroupPresetTest, AModeWithoutTheGroupCheckLeavesTheGroup) {
   ClickMode(3, 20);
   const int flags = GroupFlags();
-  State().BUTTON_MODEL = 3;
-  Presets().ApplyModePreset(6);
+  Pairs().FocusPair(3);
+  Presets().ApplyModePreset(3, 6);
   ExpectMode(3, 6, "B8", "03");
   ExpectMode(4, 20, "12", "00");
   EXPECT_EQ(GroupFlags(), flags);

@@ -107,7 +107,7 @@ TEST_P(SinglePairPresetTest, WritesTheModeAndSetsThePairControls) {
   EXPECT_EQ(Pairs().CONTROL_FUNC_UD(1).OwnEnabled(), row.secondEmsEnabled);
   EXPECT_EQ(Pairs().AccDelayCaption(0).Visible(), row.caption == Acc);
   EXPECT_EQ(Pairs().DelayTimesCaption(0).Visible(), row.caption == Delay);
-  EXPECT_EQ(State().READ_MODE, row.setsReadMode ? 1 : 0);
+  EXPECT_EQ(Presets().KeepsStoredBypass(), row.setsReadMode);
   ExpectShownEmsListsAgreeWithTheBypassBit(0);
   // The pair's delay times start again at 0.0.
   EXPECT_EQ(Window().Times().INTL_DelayTime_UP(0).Text(), "0.0");
@@ -171,7 +171,7 @@ TEST_F(ModePresetTest, ShownEmsListsFollowTheLastDecodedFunctionByte) {
       {18, "AC", "AC"}, {19, "A6", "A6"}, {19, "26", "26"}, {22, "92", "92"}, {23, "B2", "B2"}, {23, "32", "32"},
   };
   for (const Case& c : cases) {
-    State().MODE_TYPES = c.decoded;
+    Presets().RememberDecodedFunction(c.decoded);
     ClickMode(1, c.mode);
     EXPECT_EQ(F(1), c.function) << "Mode " << c.mode << " after " << c.decoded;
     EXPECT_EQ(Pairs().CONTROL_FUNC_UD(3).Index(), bytemap::BitAt(ParseHex(c.function), 1)) << "Mode " << c.mode;
@@ -182,7 +182,7 @@ TEST_F(ModePresetTest, ShownEmsListsFollowTheLastDecodedFunctionByte) {
 // the window says so.
 TEST_F(ModePresetTest, UsersModeTenAndFourteenShowTheBypassTheyStore) {
   for (const char* decoded : {"", "0C", "8C", "CC", "4C"}) {
-    State().MODE_TYPES = decoded;
+    Presets().RememberDecodedFunction(decoded);
     ClickMode(0, 10);
     EXPECT_EQ(F(0), "8C") << decoded;
     EXPECT_EQ(Pairs().CONTROL_FUNC_UD(1).Text(), "Bypass EMS") << decoded;
@@ -206,8 +206,8 @@ TEST_F(ModePresetTest, DecodedModeTenAndFourteenKeepTheStoredEmergencyStopChoice
       {14, "4C", "4C", "Control by EMS"}, {14, "CC", "CC", "Bypass EMS"},
   };
   for (const Case& c : cases) {
-    State().MODE_TYPES = c.decoded;
-    Presets().ApplyModePreset(c.mode, PresetSource::Decoding);
+    Presets().RememberDecodedFunction(c.decoded);
+    Presets().ApplyModePreset(0, c.mode, PresetSource::Decoding);
     EXPECT_EQ(F(0), c.function) << "Mode " << c.mode << " from " << c.decoded;
     EXPECT_EQ(Pairs().CONTROL_FUNC_UD(1).Text(), c.ems) << "Mode " << c.mode << " from " << c.decoded;
   }
@@ -228,10 +228,9 @@ TEST_F(ModePresetTest, ModeFifteenClearsEveryOtherOptionBit) {
   EXPECT_EQ(S(0), "04");
 }
 
-TEST_F(ModePresetTest, CleanClearsFourOptionBitsOfButtonModel) {
+TEST_F(ModePresetTest, ClearOptionBitsClearsFourBitsOfThePairsOptionByte) {
   SetPair(3, "7F", "FF");
-  State().BUTTON_MODEL = 3;
-  Presets().cleanSSp1_2();
+  Presets().ClearOptionBits(3);
   EXPECT_EQ(S(3), "CC");
   EXPECT_EQ(F(3), "7F");
 }
@@ -249,13 +248,11 @@ TEST_F(ModePresetTest, ExitClosesThePanelAndChangesNoCell) {
 TEST_F(ModePresetTest, ModeTwentyFiveAndNonsenseChangeNothing) {
   const auto before = AllCells();
   Panel().ModeButton(25).Click();
-  for (int mode : {0, 25, -1, 99}) Presets().ApplyModePreset(mode);
+  for (int mode : {0, 25, -1, 99}) Presets().ApplyModePreset(0, mode);
   // A group would run past the last pair.
-  State().BUTTON_MODEL = 5;
-  Presets().ApplyModePreset(20);
-  Presets().ApplyModePreset(24);
-  State().BUTTON_MODEL = 4;
-  Presets().ApplyModePreset(24);
+  Presets().ApplyModePreset(5, 20);
+  Presets().ApplyModePreset(5, 24);
+  Presets().ApplyModePreset(4, 24);
   EXPECT_EQ(AllCells(), before);
 }
 

@@ -45,9 +45,8 @@ TEST_P(DecodeTableTest, AppliesTheModeOfTheStoredBytes) {
   for (int pair : {0, 1, 5}) {
     const auto before = AllCells();
     SetPair(pair, c.function, c.option);
-    State().BUTTON_MODEL = pair;
-    EXPECT_EQ(Decoder().BUTTON_FUNC_MODE(c.function, c.option), c.mode) << "pair " << pair;
-    EXPECT_EQ(State().MODE_TYPES, c.function);
+    EXPECT_EQ(Decoder().DecodePair(pair, c.function, c.option), c.mode) << "pair " << pair;
+    EXPECT_EQ(Presets().LastDecodedFunction(), c.function);
     if (c.mode == 0) {
       // An unknown pair is left exactly as it was.
       auto expected = before;
@@ -66,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, DecodeTableTest, ::testing::ValuesIn(kTable))
 class PairDecodingTest : public PresetTest {
  protected:
   int Decode(int pair) {
-    State().BUTTON_MODEL = pair;
-    return Decoder().BUTTON_FUNC_MODE(F(pair), S(pair));
+    return Decoder().DecodePair(pair, F(pair), S(pair));
   }
   const std::string& EmsShown(int pair) { return Pairs().CONTROL_FUNC_UD(2 * pair).Text(); }
   void SetRKeyGroupFlag(bool set) { SetCell(bytemap::kGroupFlags, set ? "01" : "00"); }
@@ -136,7 +134,7 @@ TEST_F(PairDecodingTest, ModeNineteenElsewhereIgnoresTheRKeyPairs) {
       SetPair(4, pair4, "00");
       SetPair(pair, "26", "40");
       EXPECT_EQ(Decode(pair), 19) << "pair " << pair << " with " << pair4;
-      EXPECT_EQ(State().BUTTON_MODEL, pair);
+      EXPECT_EQ(Pairs().PairInFocus(), pair);
       EXPECT_EQ(F(4), pair4);
       EXPECT_EQ(ModeShown(3), "");
     }
@@ -155,8 +153,8 @@ TEST_F(PairDecodingTest, ThreePairRuleShowsEachPairsOwnChoice) {
   EXPECT_EQ(F(2), "A6");
   EXPECT_EQ(F(3), "26");
   EXPECT_EQ(F(4), "A6");
-  EXPECT_EQ(State().BUTTON_MODEL, 4);
-  EXPECT_EQ(State().MODE_TYPES, "A6");
+  EXPECT_EQ(Pairs().PairInFocus(), 4);
+  EXPECT_EQ(Presets().LastDecodedFunction(), "A6");
 }
 
 // On a standard unit pair 5's byte holds the F1 key: Toggle with Bypass
@@ -189,7 +187,7 @@ TEST_F(PairDecodingTest, SecondHalvesOfTheRKeyGroupOnPairFour) {
   SetRKeyGroupFlag(true);
   SetPair(4, "86", "00");
   EXPECT_EQ(Decode(4), 21);
-  EXPECT_EQ(State().BUTTON_MODEL, 3);
+  EXPECT_EQ(Pairs().PairInFocus(), 3);
   EXPECT_EQ(ModeShown(4), "Mode 21");
 
   SetPair(4, "06", "00");
@@ -202,7 +200,7 @@ TEST_F(PairDecodingTest, SecondHalvesOfTheRKeyGroupOnPairFour) {
   for (const char* function : {"06", "86"}) {
     SetPair(4, function, "00");
     EXPECT_EQ(Decode(4), 4) << function;
-    EXPECT_EQ(State().BUTTON_MODEL, 4);
+    EXPECT_EQ(Pairs().PairInFocus(), 4);
   }
 }
 
@@ -233,7 +231,7 @@ TEST_F(PairDecodingTest, DecodedPresetsResetNoOtherPair) {
   EXPECT_EQ(ModeShown(3), "Mode 24");
   EXPECT_EQ(Cell(bytemap::InterlockDelayAddress(3)), "3E");
   EXPECT_EQ(F(3), before[ImageCellIndex(bytemap::PairFunctionAddress(3))]);
-  EXPECT_EQ(State().BUTTON_MODEL, 2);
+  EXPECT_EQ(Pairs().PairInFocus(), 2);
 }
 
 TEST_F(PairDecodingTest, RKeyPairsOfAStoredModeTwentyGroup) {
@@ -278,9 +276,9 @@ TEST_F(PairDecodingTest, RKeyPairsWithoutTheGroupFlagAreDecodedOneByOne) {
   };
   for (const Case& c : cases) {
     for (int shownBefore : {1, 19, 20}) {
-      ClickMode(0, 1);  // any preset leaves READ_MODE set, as a read does
-      State().BUTTON_MODEL = 4;
-      Presets().ApplyModePreset(shownBefore);
+      ClickMode(0, 1);  // any preset keeps the stored bypass, as a read does
+      Pairs().FocusPair(4);
+      Presets().ApplyModePreset(4, shownBefore);
       SetPair(3, c.pair3, "40");
       SetPair(4, c.pair4, "00");
       SetRKeyGroupFlag(false);
@@ -320,7 +318,7 @@ TEST_F(PairDecodingTest, RKeyPairsShowTheirSavedDelayTimes) {
   EXPECT_EQ(Window().Times().TIME_ACCDELAY_UP(4).Text(), "1.0");
   EXPECT_EQ(Window().Times().TIME_ACCDELAY_DN(4).Text(), "1.0");
   EXPECT_EQ(Cell(bytemap::InterlockDelayAddress(3)), "3E");
-  EXPECT_EQ(State().BUTTON_MODEL, 4);
+  EXPECT_EQ(Pairs().PairInFocus(), 4);
 }
 
 TEST_F(PairDecodingTest, AnErasedImageChangesNothing) {

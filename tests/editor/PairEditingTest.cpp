@@ -67,8 +67,8 @@ TEST_F(PairEditingTest, SelectEmsTableIgnoresIndexesOutsideTheLists) {
 
 // The presets change the interlock lists of a group of pairs one after the
 // other; the frame that follows is the one of the pair they work on.
-TEST_F(PairEditingTest, InterlockTextChangeMovesTheFrameOfButtonModel) {
-  Window().State().BUTTON_MODEL = 2;
+TEST_F(PairEditingTest, InterlockTextChangeMovesTheFrameOfThePairInFocus) {
+  Window().Pairs().FocusPair(2);
   Pairs().INTERLOCK_UD(2).Select(0);
   Pairs().INTERLOCK_UD(4).SetText("Interlock");
   EXPECT_TRUE(Pairs().INTERLOCK_DELAY_TIME_UPDN(2).Visible());
@@ -76,7 +76,7 @@ TEST_F(PairEditingTest, InterlockTextChangeMovesTheFrameOfButtonModel) {
 }
 
 TEST_F(PairEditingTest, InterlockTextDecidesOnTheUpperCasedText) {
-  Window().State().BUTTON_MODEL = 1;
+  Window().Pairs().FocusPair(1);
   Frame& frame = Pairs().INTERLOCK_DELAY_TIME_UPDN(1);
   Pairs().INTERLOCK_UD(1).SetText("INTERLOCK");
   EXPECT_TRUE(frame.Visible());
@@ -89,7 +89,7 @@ TEST_F(PairEditingTest, InterlockTextDecidesOnTheUpperCasedText) {
 }
 
 TEST_F(PairEditingTest, InterlockSelectionAloneRunsNoHandler) {
-  Window().State().BUTTON_MODEL = 0;
+  Window().Pairs().FocusPair(0);
   Pairs().INTERLOCK_UD(0).Select(0);
   EXPECT_FALSE(Pairs().INTERLOCK_DELAY_TIME_UPDN(0).Visible());
 }
@@ -104,7 +104,7 @@ class ModeOfferTest : public PairEditingTest, public ::testing::WithParamInterfa
 TEST_P(ModeOfferTest, PairButtonOffersItsModes) {
   const OfferCase& c = GetParam();
   Pairs().FUNC_MODE_SELECT(c.pair).Click();
-  EXPECT_EQ(Window().State().BUTTON_MODEL, c.pair);
+  EXPECT_EQ(Window().Pairs().PairInFocus(), c.pair);
   EXPECT_TRUE(Panel().SELECT_MODETYPE().Visible());
   EXPECT_EQ(OfferedModes(), c.modes);
   // Each mode's three captions share its state.
@@ -134,7 +134,7 @@ TEST_F(PairEditingTest, EachClickRecomputesTheOffer) {
   EXPECT_FALSE(Panel().ModeOffered(21));
   for (int mode = 6; mode <= 19; ++mode) EXPECT_TRUE(Panel().ModeOffered(mode)) << mode;
   Pairs().FUNC_MODE_SELECT(2).Click();
-  EXPECT_EQ(Window().State().BUTTON_MODEL, 2);
+  EXPECT_EQ(Window().Pairs().PairInFocus(), 2);
   EXPECT_TRUE(Panel().ModeOffered(24));
   EXPECT_FALSE(Panel().ModeOffered(6));
 }

@@ -50,16 +50,14 @@ inline Choice* OfferedEmsList(MainWindow& window, int pair) {
 // and the F1 key.
 inline void DecodeImagePairs(MainWindow& window) {
   SetupImage& image = window.Image();
-  MainWindowState& state = window.State();
   const std::string groupFlags = image.CellText(ImageCellIndex(bytemap::kGroupFlags));
-  state.READ_MODE = 1;
+  window.Presets().KeepStoredBypass(true);
   RKeyPairTexts saved;
   for (int pair : {0, 1, 2, 5}) {
     const PairTimeTexts times = ReadPairTimeTexts(image, pair);
     if (pair == 2) saved.groupPairCells = ReadGroupPairCells(image);
-    state.BUTTON_MODEL = pair;
-    window.PairDecoder().BUTTON_FUNC_MODE(image.CellText(ImageCellIndex(bytemap::PairFunctionAddress(pair))),
-                                          image.CellText(ImageCellIndex(bytemap::PairOptionAddress(pair))));
+    window.PairDecoder().DecodePair(pair, image.CellText(ImageCellIndex(bytemap::PairFunctionAddress(pair))),
+                                    image.CellText(ImageCellIndex(bytemap::PairOptionAddress(pair))));
     WritePairTimeTexts(image, pair, times);
   }
   for (int pair = 0; pair < bytemap::kPairCount; ++pair) {
@@ -73,7 +71,7 @@ inline void DecodeImagePairs(MainWindow& window) {
   window.PairDecoder().DecodeRKeyPairs(saved);
   image.SetCellText(ImageCellIndex(bytemap::kGroupFlags), groupFlags);
   window.Keys().DecodeF1Key();
-  state.READ_MODE = 0;
+  window.Presets().KeepStoredBypass(false);
 }
 
 // Pair 5 exists on the six-pair unit only; on the standard unit its
@@ -99,7 +97,6 @@ class PresetTest : public EditorTest {
   ModePanel& Panel() { return Window().Panel(); }
   ModePresets& Presets() { return Window().Presets(); }
   PairDecoding& Decoder() { return Window().PairDecoder(); }
-  MainWindowState& State() { return Window().State(); }
 
   const std::string& F(int pair) { return Cell(bytemap::PairFunctionAddress(pair)); }
   const std::string& S(int pair) { return Cell(bytemap::PairOptionAddress(pair)); }

@@ -209,13 +209,12 @@ TEST_F(TimeListsTest, PerKeyDelayAlwaysStoresPointThreeSeconds) {
   EXPECT_EQ(Times().KeyDelayList(2).Name(), "EAST_DELAYTIME");
 }
 
-TEST_F(TimeListsTest, ZeroAllDelayTimeResetsThePairOfButtonModel) {
+TEST_F(TimeListsTest, ResetDelayTimesResetsThePairsThreeLists) {
   Times().INTL_DelayTime_UP(3).SelectText("2.0");
   Times().TIME_ACCDELAY_UP(3).SelectText("2.0");
   Times().TIME_ACCDELAY_DN(3).SelectText("2.0");
   Times().TIME_ACCDELAY_UP(2).SelectText("2.0");
-  Window().State().BUTTON_MODEL = 3;
-  Times().ZERO_ALL_DELAYTIME();
+  Times().ResetDelayTimes(3);
   EXPECT_EQ(Times().INTL_DelayTime_UP(3).Text(), "0.0");
   EXPECT_EQ(Times().TIME_ACCDELAY_UP(3).Text(), "0.0");
   EXPECT_EQ(Times().TIME_ACCDELAY_DN(3).Text(), "0.0");
