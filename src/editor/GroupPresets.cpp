@@ -5,7 +5,7 @@
 
 #include "core/ByteMap.h"
 #include "core/PairCodes.h"
-#include "editor/MainWindow.h"
+#include "core/SetupImage.h"
 #include "editor/ModePanel.h"
 #include "editor/ModePresets.h"
 #include "editor/PairEditing.h"
@@ -22,8 +22,8 @@ constexpr int kBypassMask = 0x80;
 void ModePresets::ApplyRKeyGroupPreset(int p, int mode, PresetSource source) {
   const paircodes::ModeCode& code = paircodes::ModeCodeOf(mode);
   const bool modeTwenty = mode == paircodes::kRKeyGroupModeA;
-  PairEditing& pairs = window_.Pairs();
-  SetupImage& image = window_.Image();
+  PairEditing& pairs = pairs_;
+  SetupImage& image = image_;
   const int q = p + 1;
   const int functionP = bytemap::PairFunctionAddress(p);
   const int optionP = bytemap::PairOptionAddress(p);
@@ -35,7 +35,7 @@ void ModePresets::ApplyRKeyGroupPreset(int p, int mode, PresetSource source) {
   const int codeOptionQ = code.option[1];
 
   ClearOptionBits(p);
-  window_.Panel().SELECT_MODETYPE().SetVisible(false);
+  panel_.SELECT_MODETYPE().SetVisible(false);
 
   // The first pair.
   pairs.ShowItem(PairList::FirstKey, p, code.upItem);
@@ -100,7 +100,7 @@ void ModePresets::ApplyRKeyGroupPreset(int p, int mode, PresetSource source) {
   WriteBits(optionQ, codeOptionQ, {2, 3, 4, 6, 5});
   image.SetImageBit(bytemap::kGroupFlags, bytemap::kGroupRKeyPairsBit, 1);
 
-  window_.Times().ResetDelayTimes(p);
+  times_.ResetDelayTimes(p);
   pairs.ShowItem(PairList::Mode, q, mode - 1);
   pairs.INTERLOCK_DELAY_TIME_UPDN(p).SetVisible(false);
   if (modeTwenty) {
@@ -129,10 +129,10 @@ void ModePresets::ApplyRKeyGroupPreset(int p, int mode, PresetSource source) {
 
 void ModePresets::ApplyThreePairPreset(int p) {
   const paircodes::ModeCode& code = paircodes::ModeCodeOf(paircodes::kThreePairMode);
-  PairEditing& pairs = window_.Pairs();
+  PairEditing& pairs = pairs_;
 
   ClearOptionBits(p);
-  window_.Panel().SELECT_MODETYPE().SetVisible(false);
+  panel_.SELECT_MODETYPE().SetVisible(false);
 
   for (int i = 0; i < code.pairCount; ++i) {
     const int q = p + i;
@@ -171,11 +171,11 @@ void ModePresets::ApplyThreePairPreset(int p) {
     WriteBits(bytemap::PairOptionAddress(p + i), code.option[index], {1, 3, 4, 7, 8});
   }
   for (int i = 0; i < code.pairCount; ++i) pairs.ShowItem(PairList::Mode, p + i, paircodes::kThreePairMode - 1);
-  window_.Times().ResetDelayTimes(p);
+  times_.ResetDelayTimes(p);
   for (int i = 0; i < code.pairCount; ++i) {
     WriteBits(bytemap::PairOptionAddress(p + i), code.option[static_cast<std::size_t>(i)], {6, 5});
   }
-  window_.Image().SetImageBit(bytemap::kGroupFlags, bytemap::kGroupThreePairsBit, 1);
+  image_.SetImageBit(bytemap::kGroupFlags, bytemap::kGroupThreePairsBit, 1);
 }
 
 }  // namespace k9r

@@ -72,9 +72,9 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   timeLists_ = std::make_unique<TimeLists>(*this);
   startF1Keys_ = std::make_unique<StartF1Keys>(*this);
   unitFunctions_ = std::make_unique<UnitFunctions>(*this);
-  modePanel_ = std::make_unique<ModePanel>(*this);
-  modePresets_ = std::make_unique<ModePresets>(*this);
-  pairDecoding_ = std::make_unique<PairDecoding>(*this);
+  modePanel_ = std::make_unique<ModePanel>(controls_, *pairEditing_, features_);
+  modePresets_ = std::make_unique<ModePresets>(image_, *pairEditing_, *modePanel_, *timeLists_, *unitFunctions_);
+  pairDecoding_ = std::make_unique<PairDecoding>(image_, *pairEditing_, *modePresets_, *timeLists_);
   BuildCells();
   InstallSetupFileCommands(*this);
   SetCommandAction(Command::Language, [this] { ChooseLanguage(); });

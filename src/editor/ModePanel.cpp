@@ -3,7 +3,10 @@
 #include <array>
 #include <map>
 
-#include "editor/MainWindow.h"
+#include "core/ByteMap.h"
+#include "editor/ControlSet.h"
+#include "editor/EditorFeatures.h"
+#include "editor/PairEditing.h"
 
 namespace k9r {
 
@@ -92,8 +95,8 @@ bool FrameEnabledAtDesign(int frame) { return frame < 21 || frame > 23; }
 
 }  // namespace
 
-ModePanel::ModePanel(MainWindow& window) : window_(window) {
-  ControlSet& controls = window_.Controls();
+ModePanel::ModePanel(ControlSet& controls, PairEditing& pairs, const EditorFeatures& features)
+    : controls_(controls), pairs_(pairs), features_(features) {
   controls.Add<Frame>("SELECT_MODETYPE").SetVisible(false);
   for (int frame = 0; frame < kModeCount; ++frame) {
     controls.Add<Frame>(Indexed("M1", frame)).SetEnabled(FrameEnabledAtDesign(frame));
@@ -125,18 +128,21 @@ ModePanel::ModePanel(MainWindow& window) : window_(window) {
       controls.Add<Label>(std::string(description.labels.continuation), std::string(description.continuation));
     }
   }
+  for (int pair = 0; pair < bytemap::kPairCount; ++pair) {
+    pairs.FUNC_MODE_SELECT(pair).OnClick([this, pair] { OpenFor(pair); });
+  }
 }
 
 std::span<const ModePanel::Description> ModePanel::Descriptions() { return kDescriptionLabels; }
 
-Frame& ModePanel::SELECT_MODETYPE() const { return window_.Controls().Get<Frame>("SELECT_MODETYPE"); }
-Button& ModePanel::EXIT_SELECT_MODE() const { return window_.Controls().Get<Button>("EXIT_SELECT_MODE"); }
+Frame& ModePanel::SELECT_MODETYPE() const { return controls_.Get<Frame>("SELECT_MODETYPE"); }
+Button& ModePanel::EXIT_SELECT_MODE() const { return controls_.Get<Button>("EXIT_SELECT_MODE"); }
 
 Button& ModePanel::ModeButton(int mode) const {
-  return window_.Controls().Get<Button>("MODE" + std::to_string(mode) + "_BOX");
+  return controls_.Get<Button>("MODE" + std::to_string(mode) + "_BOX");
 }
 
-Frame& ModePanel::ModeFrame(int mode) const { return window_.Controls().Get<Frame>(Indexed("M1", FrameOfMode(mode))); }
+Frame& ModePanel::ModeFrame(int mode) const { return controls_.Get<Frame>(Indexed("M1", FrameOfMode(mode))); }
 
 int ModePanel::FirstCaptionOfMode(int mode) { return kModeBoxes[mode - 1].firstCaption; }
 int ModePanel::FrameOfMode(int mode) { return kModeBoxes[mode - 1].frame; }
@@ -150,12 +156,49 @@ bool ModePanel::ModeOffered(int mode) const { return ModeButton(mode).Enabled() 
 
 void ModePanel::SetCaptionsEnabled(int first, int last, bool enabled) {
   for (int element = first; element <= last; ++element) {
-    window_.Controls().Get<Label>(Indexed("Label3", element)).SetEnabled(enabled);
+    controls_.Get<Label>(Indexed("Label3", element)).SetEnabled(enabled);
   }
 }
 
 void ModePanel::SetModeButtonsEnabled(std::initializer_list<int> modes, bool enabled) {
   for (int mode : modes) ModeButton(mode).SetEnabled(enabled);
+}
+
+void ModePanel::OpenFor(int pair) {
+  pairs_.FocusPair(pair);
+  SELECT_MODETYPE().SetVisible(true);
+
+  if (pair == 0) {
+    SetCaptionsEnabled(15, 47, true);
+    if (features_.threeFunction) {
+      SetCaptionsEnabled(48, 62, true);
+      SetModeButtonsEnabled({18, 19}, true);
+    } else {
+      SetCaptionsEnabled(57, 59, true);
+    }
+    SetModeButtonsEnabled({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21}, true);
+  } else {
+    SetCaptionsEnabled(15, 59, false);
+    if (features_.threeFunction) {
+      SetCaptionsEnabled(48, 62, true);
+      SetCaptionsEnabled(57, 59, false);
+    }
+    SetModeButtonsEnabled({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24}, false);
+  }
+
+  // The R-key group (Modes 20 and 21) starts at pair R1/R2 only.
+  const bool rKeyGroup = pair == 3 && features_.koreaFunction;
+  SetModeButtonsEnabled({20, 21}, rKeyGroup);
+  SetCaptionsEnabled(48, 50, rKeyGroup);
+  SetCaptionsEnabled(60, 62, rKeyGroup);
+
+  // The three-pair group (Mode 24) starts at pair South/North only.
+  const bool threePairGroup = pair == 2 && features_.groupInterlock;
+  SetModeButtonsEnabled({24}, threePairGroup);
+  SetCaptionsEnabled(69, 71, threePairGroup);
+
+  SetModeButtonsEnabled({25}, false);
+  SetCaptionsEnabled(72, 74, false);
 }
 
 }  // namespace k9r

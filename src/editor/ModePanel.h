@@ -8,12 +8,14 @@
 
 namespace k9r {
 
-class MainWindow;
+class ControlSet;
+class PairEditing;
+struct EditorFeatures;
 
 // The mode picker SELECT_MODETYPE laid over the window: 25 mode buttons,
 // each in its frame of M1 with three Label3 captions naming the interlock
-// setting and the two keys' functions, and EXIT_SELECT_MODE. The pair
-// buttons decide which modes it offers.
+// setting and the two keys' functions, and EXIT_SELECT_MODE. A pair
+// button opens it with the modes that pair may take.
 class ModePanel {
  public:
   static constexpr int kModeCount = 25;
@@ -27,7 +29,7 @@ class ModePanel {
     std::string_view continuation;
   };
 
-  explicit ModePanel(MainWindow& window);
+  ModePanel(ControlSet& controls, PairEditing& pairs, const EditorFeatures& features);
 
   static std::span<const Description> Descriptions();
 
@@ -50,8 +52,14 @@ class ModePanel {
   void SetCaptionsEnabled(int first, int last, bool enabled);
   void SetModeButtonsEnabled(std::initializer_list<int> modes, bool enabled);
 
+  // A pair button's click: the pair comes into focus and the panel opens
+  // with the modes it may take.
+  void OpenFor(int pair);
+
  private:
-  MainWindow& window_;
+  ControlSet& controls_;
+  PairEditing& pairs_;
+  const EditorFeatures& features_;
 };
 
 }  // namespace k9r

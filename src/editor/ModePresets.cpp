@@ -6,7 +6,7 @@
 
 #include "core/ByteMap.h"
 #include "core/PairCodes.h"
-#include "editor/MainWindow.h"
+#include "core/SetupImage.h"
 #include "editor/ModePanel.h"
 #include "editor/PairEditing.h"
 #include "editor/TimeLists.h"
@@ -92,12 +92,13 @@ const SinglePairPreset* SinglePairPresetOf(int mode) {
 
 }  // namespace
 
-ModePresets::ModePresets(MainWindow& window) : window_(window) {
-  ModePanel& panel = window_.Panel();
+ModePresets::ModePresets(SetupImage& image, PairEditing& pairs, ModePanel& panel, TimeLists& times,
+                         UnitFunctions& functions)
+    : image_(image), pairs_(pairs), panel_(panel), times_(times), functions_(functions) {
   for (int mode = paircodes::kFirstMode; mode <= paircodes::kLastMode; ++mode) {
-    panel.ModeButton(mode).OnClick([this, mode] { ApplyModePreset(window_.Pairs().PairInFocus(), mode); });
+    panel.ModeButton(mode).OnClick([this, mode] { ApplyModePreset(pairs_.PairInFocus(), mode); });
   }
-  panel.EXIT_SELECT_MODE().OnClick([this] { window_.Panel().SELECT_MODETYPE().SetVisible(false); });
+  panel.EXIT_SELECT_MODE().OnClick([this] { panel_.SELECT_MODETYPE().SetVisible(false); });
 }
 
 void ModePresets::ApplyModePreset(int pair, int mode, PresetSource source) {
@@ -120,11 +121,11 @@ void ModePresets::ApplyModePreset(int pair, int mode, PresetSource source) {
 
 void ModePresets::ClearOptionBits(int pair) {
   const int option = bytemap::PairOptionAddress(pair);
-  for (int position : {8, 7, 4, 3}) window_.Image().SetImageBit(option, position, 0);
+  for (int position : {8, 7, 4, 3}) image_.SetImageBit(option, position, 0);
 }
 
 void ModePresets::SetEmsSelection(int pair, int value) {
-  PairEditing& pairs = window_.Pairs();
+  PairEditing& pairs = pairs_;
   for (int item : {1 - value, value}) {
     pairs.CONTROL_FUNC_UD(2 * pair).Select(item);
     pairs.CONTROL_FUNC_UD(2 * pair + 1).Select(item);
@@ -134,10 +135,10 @@ void ModePresets::SetEmsSelection(int pair, int value) {
 void ModePresets::ApplySinglePairPreset(int pair, int mode, PresetSource source, bool withThreePairReset) {
   const SinglePairPreset& preset = *SinglePairPresetOf(mode);
   const ModeCode& code = paircodes::ModeCodeOf(mode);
-  PairEditing& pairs = window_.Pairs();
+  PairEditing& pairs = pairs_;
 
   ClearOptionBits(pair);
-  window_.Panel().SELECT_MODETYPE().SetVisible(false);
+  panel_.SELECT_MODETYPE().SetVisible(false);
 
   ShowFunctionLists(pair, mode);
   pairs.INTERLOCK_DELAY_TIME_UPDN(pair).SetVisible(preset.interlockDelayShown);
@@ -174,9 +175,9 @@ void ModePresets::ApplySinglePairPreset(int pair, int mode, PresetSource source,
   pairs.ShowItem(PairList::Mode, pair, mode - 1);
   pairs.ACCDELAYUP(pair).SetVisible(preset.accDelayUpShown);
   pairs.ACCDELAY_DOWN(pair).SetVisible(preset.accDelayDownShown);
-  window_.Times().ResetDelayTimes(pair);
+  times_.ResetDelayTimes(pair);
   if (preset.setsReadMode) keepsStoredBypass_ = true;
-  if (preset.needsInchingPowerOn) window_.Functions().List("POWER_ON_MODE").Select(kInchingPowerOnItem);
+  if (preset.needsInchingPowerOn) functions_.List("POWER_ON_MODE").Select(kInchingPowerOnItem);
 
   // A user's Mode 10 or 14 stores a bypass, and the lists say so; a decoded
   // one keeps the stored choice that the lists now show.
@@ -190,12 +191,12 @@ void ModePresets::ApplySinglePairPreset(int pair, int mode, PresetSource source,
 }
 
 void ModePresets::CheckGroups(int pair, PresetSource source, bool withThreePairReset) {
-  PairEditing& pairs = window_.Pairs();
+  PairEditing& pairs = pairs_;
   const std::string t2 = pairs.MODELTYPE_NO(2).Text();
   const std::string t3 = pairs.MODELTYPE_NO(3).Text();
   const std::string t4 = pairs.MODELTYPE_NO(4).Text();
 
-  if (pair == 3 || pair == 4) window_.Image().SetImageBit(bytemap::kGroupFlags, bytemap::kGroupRKeyPairsBit, 0);
+  if (pair == 3 || pair == 4) image_.SetImageBit(bytemap::kGroupFlags, bytemap::kGroupRKeyPairsBit, 0);
   // The decoding shows every pair from its own bytes. Resetting the other
   // pairs of a group that the lists showed before the decoding would
   // rewrite pairs (and their delay times) that it decodes separately.
@@ -226,18 +227,18 @@ void ModePresets::CheckGroups(int pair, PresetSource source, bool withThreePairR
     default:
       return;
   }
-  window_.Image().SetImageBit(bytemap::kGroupFlags, bytemap::kGroupThreePairsBit, 0);
+  image_.SetImageBit(bytemap::kGroupFlags, bytemap::kGroupThreePairsBit, 0);
 }
 
 void ModePresets::ApplyModeOneTo(int pair, bool withThreePairReset) {
   // The reset pair comes into focus, so its interlock frame follows.
-  window_.Pairs().FocusPair(pair);
+  pairs_.FocusPair(pair);
   ApplySinglePairPreset(pair, 1, PresetSource::User, withThreePairReset);
 }
 
 bool ModePresets::ShowsRKeyGroupMode(int pair, const std::string& modeText) const {
   if (modeText.empty()) return false;
-  const auto& items = window_.Pairs().MODELTYPE_NO(pair).Items();
+  const auto& items = pairs_.MODELTYPE_NO(pair).Items();
   for (int mode : {paircodes::kRKeyGroupModeA, paircodes::kRKeyGroupModeB}) {
     const auto item = static_cast<std::size_t>(mode - 1);
     if (item < items.size() && items[item] == modeText) return true;
@@ -247,23 +248,23 @@ bool ModePresets::ShowsRKeyGroupMode(int pair, const std::string& modeText) cons
 
 void ModePresets::ShowFunctionLists(int pair, int mode) {
   const ModeCode& code = paircodes::ModeCodeOf(mode);
-  PairEditing& pairs = window_.Pairs();
+  PairEditing& pairs = pairs_;
   pairs.ShowItem(PairList::FirstKey, pair, code.upItem);
   pairs.ShowItem(PairList::SecondKey, pair, code.downItem);
   pairs.ShowItem(PairList::Interlock, pair, code.interlockItem);
 }
 
 void ModePresets::WriteBits(int address, int code, std::initializer_list<int> positions) {
-  for (int position : positions) window_.Image().SetImageBit(address, position, bytemap::BitAt(code, position));
+  for (int position : positions) image_.SetImageBit(address, position, bytemap::BitAt(code, position));
 }
 
 void ModePresets::SetBypassBit(int pair, int value) {
-  window_.Image().SetImageBit(bytemap::PairFunctionAddress(pair), bytemap::kPairEmsBypassBit, value);
+  image_.SetImageBit(bytemap::PairFunctionAddress(pair), bytemap::kPairEmsBypassBit, value);
 }
 
 void ModePresets::ShowAccDelayCaption(int pair, bool accDelay) {
-  window_.Pairs().AccDelayCaption(pair).SetVisible(accDelay);
-  window_.Pairs().DelayTimesCaption(pair).SetVisible(!accDelay);
+  pairs_.AccDelayCaption(pair).SetVisible(accDelay);
+  pairs_.DelayTimesCaption(pair).SetVisible(!accDelay);
 }
 
 }  // namespace k9r

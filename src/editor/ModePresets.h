@@ -5,7 +5,11 @@
 
 namespace k9r {
 
-class MainWindow;
+class ModePanel;
+class PairEditing;
+class SetupImage;
+class TimeLists;
+class UnitFunctions;
 
 // Who applies a preset: the user through the mode panel (or code acting as
 // the user would), or the image decoding showing a pair as it is stored.
@@ -19,7 +23,7 @@ enum class PresetSource { User, Decoding };
 // group reset its other pairs to Mode 1.
 class ModePresets {
  public:
-  explicit ModePresets(MainWindow& window);
+  ModePresets(SetupImage& image, PairEditing& pairs, ModePanel& panel, TimeLists& times, UnitFunctions& functions);
 
   // Mode 1-24 on a pair. A mode outside 1-24, or a group mode whose pairs
   // would run past the last pair, changes nothing.
@@ -62,7 +66,11 @@ class ModePresets {
   void SetBypassBit(int pair, int value);
   void ShowAccDelayCaption(int pair, bool accDelay);
 
-  MainWindow& window_;
+  SetupImage& image_;
+  PairEditing& pairs_;
+  ModePanel& panel_;
+  TimeLists& times_;
+  UnitFunctions& functions_;
   std::string lastDecodedFunction_;
   bool keepsStoredBypass_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "core/ByteMap.h"
 #include "core/PairCodes.h"
-#include "editor/MainWindow.h"
+#include "core/SetupImage.h"
 #include "editor/ModePresets.h"
 #include "editor/PairEditing.h"
 #include "editor/TimeLists.h"
@@ -53,11 +53,12 @@ std::array<std::string, 6> ReadGroupPairCells(const SetupImage& image) {
   return cells;
 }
 
-PairDecoding::PairDecoding(MainWindow& window) : window_(window) {}
+PairDecoding::PairDecoding(SetupImage& image, PairEditing& pairs, ModePresets& presets, TimeLists& times)
+    : image_(image), pairs_(pairs), presets_(presets), times_(times) {}
 
 int PairDecoding::DecodePair(int pair, const std::string& functionText, const std::string& optionText) {
-  window_.Pairs().FocusPair(pair);
-  window_.Presets().RememberDecodedFunction(functionText);
+  pairs_.FocusPair(pair);
+  presets_.RememberDecodedFunction(functionText);
   if (pair < 0 || pair >= bytemap::kPairCount) return 0;
   const auto row = paircodes::FindDecodeRow(functionText, optionText);
   if (!row) return 0;
@@ -66,7 +67,7 @@ int PairDecoding::DecodePair(int pair, const std::string& functionText, const st
       return Apply(row->mode, pair);
     case DecodeRule::ModeThenEms:
       Apply(row->mode, pair);
-      window_.Presets().SetEmsSelection(pair, row->ems);
+      presets_.SetEmsSelection(pair, row->ems);
       return row->mode;
     case DecodeRule::RKeyGroup:
       return RKeyGroupRule(functionText, pair);
@@ -100,16 +101,16 @@ int PairDecoding::RKeyGroupRule(const std::string& functionText, int pair) {
 // decoded, when pairs 2, 3 and 4 all store it.
 int PairDecoding::ThreePairRule() {
   const paircodes::ModeCode& code = paircodes::ModeCodeOf(paircodes::kThreePairMode);
-  const auto cells = ReadGroupPairCells(window_.Image());
+  const auto cells = ReadGroupPairCells(image_);
   for (std::size_t i = 0; i < static_cast<std::size_t>(code.pairCount); ++i) {
     if (!IsCodeText(cells[2 * i], code.function[i]) || cells[2 * i + 1] != ByteText(code.option[i])) return 0;
   }
   // Each pair shows its own stored emergency-stop choice.
-  ModePresets& presets = window_.Presets();
+  ModePresets& presets = presets_;
   for (int i = 0; i < code.pairCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     const int pair = paircodes::kThreePairFirstPair + i;
-    window_.Pairs().FocusPair(pair);
+    pairs_.FocusPair(pair);
     presets.RememberDecodedFunction(cells[2 * index]);
     if (i == 0) {
       presets.ApplyModePreset(pair, paircodes::kThreePairMode, PresetSource::Decoding);
@@ -146,8 +147,8 @@ bool PairDecoding::StoresRKeyGroup() const {
 }
 
 int PairDecoding::Apply(int mode, int pair) {
-  window_.Pairs().FocusPair(pair);
-  window_.Presets().ApplyModePreset(pair, mode, PresetSource::Decoding);
+  pairs_.FocusPair(pair);
+  presets_.ApplyModePreset(pair, mode, PresetSource::Decoding);
   return mode;
 }
 
@@ -161,7 +162,7 @@ void PairDecoding::DecodeRKeyPairs(const RKeyPairTexts& saved) {
 
   const auto group = paircodes::FindRKeyGroupRow(cells[2] + cells[3] + cells[4] + cells[5]);
   const int pair3Mode = DecodePair(paircodes::kRKeyGroupFirstPair, cells[2], cells[3]);
-  PairEditing& pairs = window_.Pairs();
+  PairEditing& pairs = pairs_;
   if (group) {
     pairs.CONTROL_FUNC_UD(2 * paircodes::kRKeyGroupFirstPair).Select(group->pair3Ems);
     pairs.CONTROL_FUNC_UD(2 * paircodes::kRKeyGroupFirstPair + 1).Select(group->pair3Ems);
@@ -186,16 +187,16 @@ void PairDecoding::DecodeRKeyPairs(const RKeyPairTexts& saved) {
 
 
 void PairDecoding::ShowTimes(int pair, const PairTimeTexts& times) {
-  TimeLists& lists = window_.Times();
+  TimeLists& lists = times_;
   lists.Show_DELAYTIME(pair, times.interlockDelay);
   lists.Show_ACCDELAY(pair, times.firstKeyAccDelay, 0);
   lists.Show_ACCDELAY(pair, times.secondKeyAccDelay, 1);
 }
 
-std::string PairDecoding::CellText(int address) const { return window_.Image().CellText(ImageCellIndex(address)); }
+std::string PairDecoding::CellText(int address) const { return image_.CellText(ImageCellIndex(address)); }
 
 bool PairDecoding::RKeyGroupFlagSet() const {
-  return bytemap::BitAt(window_.Image().ReadImageByte(bytemap::kGroupFlags), bytemap::kGroupRKeyPairsBit) == 1;
+  return bytemap::BitAt(image_.ReadImageByte(bytemap::kGroupFlags), bytemap::kGroupRKeyPairsBit) == 1;
 }
 
 }  // namespace k9r

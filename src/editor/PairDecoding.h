@@ -5,8 +5,10 @@
 
 namespace k9r {
 
-class MainWindow;
+class ModePresets;
+class PairEditing;
 class SetupImage;
+class TimeLists;
 
 // The stored delay times of one pair: the texts of 0x10AC + p, 0x10B2 + 2p
 // and 0x10B3 + 2p.
@@ -35,7 +37,7 @@ std::array<std::string, 6> ReadGroupPairCells(const SetupImage& image);
 // Shows stored pairs by re-running the mode preset their bytes stand for.
 class PairDecoding {
  public:
-  explicit PairDecoding(MainWindow& window);
+  PairDecoding(SetupImage& image, PairEditing& pairs, ModePresets& presets, TimeLists& times);
 
   // Decodes a pair from the texts of its function and option bytes: the
   // pair comes into focus and the presets remember its function byte, then
@@ -58,7 +60,10 @@ class PairDecoding {
   std::string CellText(int address) const;
   bool RKeyGroupFlagSet() const;
 
-  MainWindow& window_;
+  SetupImage& image_;
+  PairEditing& pairs_;
+  ModePresets& presets_;
+  TimeLists& times_;
 };
 
 }  // namespace k9r

@@ -121,7 +121,6 @@ void PairEditing::BuildPair(int pair) {
   const PairListItems& items = ListItemsOfPair(pair);
 
   Button& pairButton = controls.Add<Button>(Indexed("FUNC_MODE_SELECT", pair), kPairButtonCaptions[pair]);
-  pairButton.OnClick([this, pair] { OpenModePanel(pair); });
   pairButton.OnKeyPress([this, pair](int& key) { FUNC_MODE_SELECT_KeyPress(pair, key); });
 
   controls.Add<Choice>(Indexed("MODELTYPE_NO", pair), items.modes);
@@ -218,44 +217,6 @@ Label& PairEditing::DelayUnit(int pair, PairDelay delay) const {
 }
 
 Frame& PairEditing::PairFiveFrame() const { return window_.Controls().Get<Frame>("PAIR5_FRAME"); }
-
-void PairEditing::OpenModePanel(int index) {
-  ModePanel& panel = window_.Panel();
-  pairInFocus_ = index;
-  panel.SELECT_MODETYPE().SetVisible(true);
-
-  if (index == 0) {
-    panel.SetCaptionsEnabled(15, 47, true);
-    if (window_.Features().threeFunction) {
-      panel.SetCaptionsEnabled(48, 62, true);
-      panel.SetModeButtonsEnabled({18, 19}, true);
-    } else {
-      panel.SetCaptionsEnabled(57, 59, true);
-    }
-    panel.SetModeButtonsEnabled({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21}, true);
-  } else {
-    panel.SetCaptionsEnabled(15, 59, false);
-    if (window_.Features().threeFunction) {
-      panel.SetCaptionsEnabled(48, 62, true);
-      panel.SetCaptionsEnabled(57, 59, false);
-    }
-    panel.SetModeButtonsEnabled({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24}, false);
-  }
-
-  // The R-key group (Modes 20 and 21) starts at pair R1/R2 only.
-  const bool rKeyGroup = index == 3 && window_.Features().koreaFunction;
-  panel.SetModeButtonsEnabled({20, 21}, rKeyGroup);
-  panel.SetCaptionsEnabled(48, 50, rKeyGroup);
-  panel.SetCaptionsEnabled(60, 62, rKeyGroup);
-
-  // The three-pair group (Mode 24) starts at pair South/North only.
-  const bool threePairGroup = index == 2 && window_.Features().groupInterlock;
-  panel.SetModeButtonsEnabled({24}, threePairGroup);
-  panel.SetCaptionsEnabled(69, 71, threePairGroup);
-
-  panel.SetModeButtonsEnabled({25}, false);
-  panel.SetCaptionsEnabled(72, 74, false);
-}
 
 void PairEditing::FUNC_MODE_SELECT_KeyPress(int /*index*/, int& key) {
   // Enter walks on through the pair buttons as Tab does.

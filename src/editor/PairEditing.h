@@ -51,9 +51,6 @@ class PairEditing {
   int PairInFocus() const { return pairInFocus_; }
   void FocusPair(int pair) { pairInFocus_ = pair; }
 
-  // A pair button's click: opens the mode panel with the modes that pair
-  // may take.
-  void OpenModePanel(int pair);
   void FUNC_MODE_SELECT_KeyPress(int index, int& key);
   void INTERLOCK_UD_Change(int index);
   void CONTROL_FUNC_UD_Click(int index);
