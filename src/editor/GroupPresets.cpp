@@ -1,9 +1,11 @@
 // The presets that join pairs: Modes 20 and 21 on R1/R2 with R3/R4, and
-// Mode 24 on South/North, R1/R2 and R3/R4. Their steps are in a fixed order
-// because Mode 21 looks at its second pair's function byte half-written.
+// Mode 24 on South/North, R1/R2 and R3/R4. Their steps are in a fixed order;
+// what Mode 21 makes of its second pair's stored bypass is a rule of its own.
+#include <cstdint>
 #include <string>
 
 #include "core/ByteMap.h"
+#include "core/GroupPresetRules.h"
 #include "core/PairCodes.h"
 #include "core/SetupImage.h"
 #include "editor/ModePanel.h"
@@ -33,6 +35,7 @@ void ModePresets::ApplyRKeyGroupPreset(int p, int mode, PresetSource source) {
   const int codeOptionP = code.option[0];
   const int codeFunctionQ = code.function[1];
   const int codeOptionQ = code.option[1];
+  const auto storedSecondFunction = static_cast<std::uint8_t>(image.ReadImageByte(functionQ) & 0xFF);
 
   ClearOptionBits(p);
   panel_.SELECT_MODETYPE().SetVisible(false);
@@ -86,14 +89,8 @@ void ModePresets::ApplyRKeyGroupPreset(int p, int mode, PresetSource source) {
     }
   }
   if (!keepsStoredBypass_) SetBypassBit(q, 0);
-  if (modeTwenty) {
-    SetEmsSelection(q, paircodes::kItemControlByEms);
-  } else {
-    // While an image is read, Mode 21 keeps the second pair's bypass; its
-    // positions 4-7 are written by now, the others still hold what was read.
-    const bool bypass = image.CellText(ImageCellIndex(functionQ)) == ByteText(codeFunctionQ | kBypassMask);
-    SetEmsSelection(q, bypass ? paircodes::kItemBypassEms : paircodes::kItemControlByEms);
-  }
+  const EmsChoice secondEms = RKeyGroupSecondPairEms(mode, storedSecondFunction, keepsStoredBypass_);
+  SetEmsSelection(q, secondEms == EmsChoice::BypassEms ? paircodes::kItemBypassEms : paircodes::kItemControlByEms);
   WriteBits(functionQ, codeFunctionQ, {2, 8});
   WriteBits(optionQ, codeOptionQ, {1});
   WriteBits(functionQ, codeFunctionQ, {3});

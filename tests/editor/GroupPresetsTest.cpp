@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/GroupPresetRules.h"
+#include "core/SettingsCodec.h"
 #include "tests/editor/PresetFixture.h"
 
 namespace k9r {
@@ -84,6 +86,38 @@ TEST_F(GroupPresetTest, ModeTwentyOneKeepsTheSecondPairsBypassOnlyWhileReading) 
   Presets().ApplyModePreset(3, 21);
   EXPECT_EQ(F(4), "06");
   EXPECT_EQ(Ems(8).Text(), "Control by EMS");
+}
+
+// The window's Modes 20 and 21 give pairs R1/R2 and R3/R4 the bytes that
+// the rule on the settings value encodes, whatever byte R3/R4 held before
+// and whether the stored bypass bits are kept or not.
+TEST_F(GroupPresetTest, RKeyGroupPresetsWriteWhatTheRuleOnTheValueEncodes) {
+  const CellTexts startup = AllCells();
+  const int addresses[] = {bytemap::PairFunctionAddress(3), bytemap::PairOptionAddress(3),
+                           bytemap::PairFunctionAddress(4), bytemap::PairOptionAddress(4)};
+  for (int mode : {20, 21}) {
+    for (bool keep : {false, true}) {
+      for (int stored = 0; stored <= 0xFF; ++stored) {
+        SetAllCells(Window().Image(), startup);
+        SetCell(bytemap::PairFunctionAddress(4), ByteText(stored));
+        SettingsBytes before{};
+        for (int address = 0x1080; address <= 0x10FF; ++address) {
+          ByteAt(before, address) = static_cast<std::uint8_t>(Window().Image().ReadImageByte(address));
+        }
+        UnitSettings expected = DecodeSettings(before).settings;
+        ApplyRKeyGroup(expected, mode, static_cast<std::uint8_t>(stored), keep);
+        const SettingsBytes encoded = EncodeSettings(expected, before);
+
+        Presets().KeepStoredBypass(keep);
+        Presets().ApplyModePreset(3, mode);
+        for (int address : addresses) {
+          ASSERT_EQ(Cell(address), ByteText(ByteAt(encoded, address)))
+              << "Mode " << mode << ", R3/R4 held " << ByteText(stored) << (keep ? ", bypass kept" : "") << ", at "
+              << AddressText(address);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(GroupPresetTest, ModeTwentyFourJoinsThreePairs) {
