@@ -5,6 +5,8 @@
 #include <istream>
 #include <ostream>
 
+#include <nlohmann/json.hpp>
+
 #include "editor/ModelDump.h"
 #include "editor/PortSelector.h"
 #include "editor/SetupFileCommands.h"

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/ImageFile.h"
 #include "core/ByteMap.h"
 #include "core/SetupImage.h"

@@ -1,5 +1,5 @@
 // File > Backups: choosing one of the kept backups and loading it.
-#include "device/UnitLink.h"
+#include "device/LinkResult.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileCommands.h"

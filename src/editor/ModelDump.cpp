@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "editor/ModePresets.h"
 #include "editor/PairEditing.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "editor/MainWindow.h"
 #include "editor/ScriptedUserInterface.h"

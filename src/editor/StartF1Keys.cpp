@@ -1,8 +1,6 @@
 #include "editor/StartF1Keys.h"
 
-#include <array>
 #include <optional>
-#include <string_view>
 
 #include "core/BaseConversion.h"
 #include "core/ByteMap.h"

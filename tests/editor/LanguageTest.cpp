@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Clock.h"
 #include "device/DefaultImages.h"
 #include "editor/ControlText.h"

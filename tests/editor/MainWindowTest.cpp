@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
 #include "TempFolder.h"
 #include "core/Clock.h"
 #include "editor/MainWindow.h"

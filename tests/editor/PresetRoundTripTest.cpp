@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/PairCodes.h"
 #include "editor/ModelDump.h"
 #include "tests/editor/PresetFixture.h"

@@ -1,5 +1,7 @@
 // Reading a unit into the editor: identification, layouts, refusals, the
 // repair of an erased unit, and reads that end early.
+#include <nlohmann/json.hpp>
+
 #include "TempFolder.h"
 #include "UnitFixture.h"
 #include "editor/ModelDump.h"

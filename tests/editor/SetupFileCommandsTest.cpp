@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Clock.h"
 #include "editor/ControlText.h"
 #include "editor/MainWindow.h"

@@ -2,6 +2,8 @@
 // New, Link, the buttons that wait for a setup, the status bar and help.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TempFolder.h"
 #include "UnitFixture.h"
 #include "editor/AdvancedMode.h"

@@ -2,6 +2,8 @@
 // hand-over to the link.
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "TempFolder.h"
 #include "UnitFixture.h"
 #include "editor/ModelDump.h"
