@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "editor/MainWindow.h"
+#include "core/UserInterface.h"
+#include "editor/ControlSet.h"
 
 namespace k9r {
 
@@ -28,8 +29,8 @@ constexpr std::array<TabButton, 4> kTabButtons{{
 
 }  // namespace
 
-AdvancedMode::AdvancedMode(MainWindow& window) : window_(window) {
-  window_.Menu("mnuadvanced").SetChecked(false);
+AdvancedMode::AdvancedMode(ControlSet& controls, UserInterface& ui) : controls_(controls), ui_(ui) {
+  AdvancedMenuItem().SetChecked(false);
   Apply();
 }
 
@@ -46,7 +47,7 @@ void AdvancedMode::Toggle() {
     return;
   }
   if (!warned_) {
-    const MessageAnswer answer = window_.Ui().ShowMessage(
+    const MessageAnswer answer = ui_.ShowMessage(
         MessageIcon::Warning, " K9R Message",
         "Advanced mode opens the special functions and the memory tables, where every byte of the unit's "
         "settings can be changed by hand. A wrong byte can make the unit behave in ways its operator does not "
@@ -60,22 +61,26 @@ void AdvancedMode::Toggle() {
 }
 
 void AdvancedMode::Apply() {
-  TabStrip& tabs = window_.SSTab1();
+  TabStrip& tabs = Tabs();
   for (int tab : {kSpecialFunctionsTab, kLowerMemoryTab, kUpperMemoryTab}) tabs.SetTabEnabled(tab, on_);
   if (!tabs.TabEnabled(tabs.Index())) tabs.Select(kFunctionTab);
-  Toolbar& toolbar = window_.K9R_P1_Toolbar();
+  Toolbar& toolbar = controls_.Get<Toolbar>("K9R_P1_Toolbar");
   for (const TabButton& button : kTabButtons) toolbar.SetButtonVisible(button.number, on_);
-  window_.Menu("mnuadvanced").SetChecked(on_);
+  AdvancedMenuItem().SetChecked(on_);
 }
 
 bool AdvancedMode::OpenTabOfKey(const std::string& key) {
   for (const TabButton& button : kTabButtons) {
     if (key == button.key) {
-      window_.SSTab1().Select(button.tab);
+      Tabs().Select(button.tab);
       return true;
     }
   }
   return false;
 }
+
+TabStrip& AdvancedMode::Tabs() const { return controls_.Get<TabStrip>("SSTab1"); }
+
+MenuItem& AdvancedMode::AdvancedMenuItem() const { return controls_.Get<MenuItem>("mnuadvanced"); }
 
 }  // namespace k9r

@@ -4,14 +4,17 @@
 
 namespace k9r {
 
-class MainWindow;
+class ControlSet;
+class MenuItem;
+class TabStrip;
+class UserInterface;
 
 // Advanced mode, for technicians: the SPEC-FUNC, MEM-A and MEM-B tabs open
 // to the user, and the toolbar shows the MEM-TABLE and SPEC_FUNC buttons
 // that lead to them. Out of it those tabs are closed and the buttons hidden.
 class AdvancedMode {
  public:
-  explicit AdvancedMode(MainWindow& window);
+  AdvancedMode(ControlSet& controls, UserInterface& ui);
 
   bool On() const { return on_; }
   // From the command line (--advanced): on, without a question.
@@ -27,7 +30,11 @@ class AdvancedMode {
   bool OpenTabOfKey(const std::string& key);
 
  private:
-  MainWindow& window_;
+  TabStrip& Tabs() const;
+  MenuItem& AdvancedMenuItem() const;
+
+  ControlSet& controls_;
+  UserInterface& ui_;
   bool on_ = false;
   bool warned_ = false;
 };

@@ -83,7 +83,7 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   link_ = std::make_unique<DeviceLink>(*this, *noPort_, ProductData{});
   unitTransfer_ = std::make_unique<UnitTransfer>(*this);
   unsavedWork_ = std::make_unique<UnsavedWork>(*this);
-  advancedMode_ = std::make_unique<AdvancedMode>(*this);
+  advancedMode_ = std::make_unique<AdvancedMode>(controls_, ui_);
   SetCommandAction(Command::Advanced, [this] { advancedMode_->Toggle(); });
   SetCommandAction(Command::New, [this] { StartNewSetup(); });
   SetCommandAction(Command::UserGuide, [this] { ShowUserGuide(); });
