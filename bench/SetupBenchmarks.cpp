@@ -28,7 +28,7 @@ void FillWithDefaultImage(MainWindow& window) {
 
 void BM_DecodeCellsIntoTheWindow(benchmark::State& state) {
   ScriptRunner runner;
-  runner.Window().startup();
+  runner.Window().StartUp();
   for (auto _ : state) {
     FillWithDefaultImage(runner.Window());
     if (!runner.Window().Transfer().DecodeCells()) state.SkipWithError("the image did not decode");
@@ -41,11 +41,11 @@ void BM_SaveAndLoadASetup(benchmark::State& state) {
       std::filesystem::temp_directory_path() / ("k9r-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   ScriptRunner saver;
-  saver.Window().startup();
+  saver.Window().StartUp();
   FillWithDefaultImage(saver.Window());
   saver.Window().Transfer().DecodeCells();
   ScriptRunner loader;
-  loader.Window().startup();
+  loader.Window().StartUp();
   for (auto _ : state) {
     if (!WriteSetupFiles(saver.Window(), folder / "bench.K9S") ||
         !LoadSetupFiles(loader.Window(), folder / "bench.K9S")) {
@@ -58,7 +58,7 @@ BENCHMARK(BM_SaveAndLoadASetup)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTheDemoUnit(benchmark::State& state) {
   ScriptRunner runner;
-  runner.Window().startup();
+  runner.Window().StartUp();
   runner.UseDemoUnit(sim::FreshDemoMemory());
   for (auto _ : state) {
     runner.Window().Transfer().ReadSetupData();
@@ -69,7 +69,7 @@ BENCHMARK(BM_ReadTheDemoUnit)->Unit(benchmark::kMillisecond);
 
 void BM_WriteTheDemoUnit(benchmark::State& state) {
   ScriptRunner runner;
-  runner.Window().startup();
+  runner.Window().StartUp();
   runner.UseDemoUnit(sim::FreshDemoMemory());
   runner.Window().Transfer().ReadSetupData();
   for (auto _ : state) {
@@ -87,7 +87,7 @@ class LineSpeedDemo {
       : memoryFile_(std::filesystem::temp_directory_path() / ("k9r-bench-unit-" + std::to_string(::getpid()))) {
     std::string error;
     if (!unit_.Start(memoryFile_.string(), error)) return;
-    runner_.Window().startup();
+    runner_.Window().StartUp();
     runner_.UsePort(unit_.TerminalPath(), sim::DemoProductData());
     started_ = true;
   }

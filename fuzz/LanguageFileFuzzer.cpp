@@ -49,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static k9r::ScriptedUserInterface ui;
   static k9r::VirtualClock clock;
   static k9r::MainWindow window(ui, clock);
-  static const bool started = (window.startup(), true);
+  static const bool started = (window.StartUp(), true);
   (void)started;
   k9r::fuzz::Require(window.Settings().OverrideCodePage(file.codePage), "the code page is known");
   window.Language().filePath = path.string();
-  window.showtexts();
+  window.ApplyLanguageFile();
   return 0;
 }

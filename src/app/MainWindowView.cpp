@@ -63,7 +63,7 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent) : QMainWindow
   model_.SetFocusObserver([this](const std::string& name) {
     if (auto* widget = findChild<QWidget*>(QString::fromStdString(name))) widget->setFocus();
   });
-  connect(&clockTimer_, &QTimer::timeout, this, [this] { model_.Timer1_Timer(std::chrono::system_clock::now()); });
+  connect(&clockTimer_, &QTimer::timeout, this, [this] { model_.ShowClockInTitle(std::chrono::system_clock::now()); });
   clockTimer_.start(1000);
 }
 

@@ -80,7 +80,7 @@ std::optional<int> PrepareWindow(k9r::ScriptRunner& runner, const PrintOptions& 
   auto settings = options.settings.MakeSettings(std::cerr);
   if (!settings) return 2;
   runner.Window().SetSettings(std::move(*settings));
-  runner.Window().startup();
+  runner.Window().StartUp();
   if (!k9r::ShowPrintSource(runner, options.source, std::cerr)) return 1;
   int status = 0;
   if (options.scriptPath == "-") {
@@ -99,7 +99,7 @@ std::optional<int> PrepareWindow(k9r::ScriptRunner& runner, const PrintOptions& 
     return 2;
   }
   // A window that has been open a moment shows the clock in its title.
-  runner.Window().Timer1_Timer(std::chrono::system_clock::now());
+  runner.Window().ShowClockInTitle(std::chrono::system_clock::now());
   return std::nullopt;
 }
 

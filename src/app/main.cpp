@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   model.Ports().AddPorts(k9r::ListSerialPorts());
 
   if (options.advanced) model.Advanced().SwitchOn();
-  model.startup();
+  model.StartUp();
   if (model.Ended()) return 0;
   view.RestorePlace();
 

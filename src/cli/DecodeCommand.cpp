@@ -53,7 +53,7 @@ int RunDecodeCommand(int argc, char** argv, std::ostream& out, std::ostream& err
   VirtualClock clock;
   MainWindow window(ui, clock);
   window.SetSettings(std::move(*settings));
-  window.startup();
+  window.StartUp();
   const bool loaded = LoadSetupFiles(window, mainFile);
   PrintUnitReport(out, window, ui, loaded, json);
   return loaded ? 0 : 1;

@@ -50,7 +50,7 @@ std::optional<LoadedSettings> LoadSettings(const PrintSource& source, const Load
   MainWindow& window = loaded.Window();
   window.SetSettings(std::move(*settings));
   if (!options.languageFile.empty()) window.UseLanguageForThisRun(options.languageFile);
-  window.startup();
+  window.StartUp();
   if (!LoadPrintSource(*loaded.runner, source, err)) {
     err << "k9r " << command << ": " << SourceName(source) << " gave the window no setup\n";
     return std::nullopt;

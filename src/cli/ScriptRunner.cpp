@@ -73,7 +73,7 @@ void ScriptRunner::RunLine(const std::vector<ScriptToken>& tokens, std::ostream&
   if (window_.Ended()) throw ScriptError("the program has ended; only dump is possible");
   if (action == "startup") {
     ExpectCount(tokens, 1, "startup");
-    window_.startup();
+    window_.StartUp();
   } else if (action == "screen") {
     ExpectCount(tokens, 3, "screen WIDTH HEIGHT");
     ui_.SetScreenSize({ParseNumber(tokens[1], "the width"), ParseNumber(tokens[2], "the height")});
@@ -129,7 +129,7 @@ void ScriptRunner::RunLine(const std::vector<ScriptToken>& tokens, std::ostream&
     window_.Transfer().DecodeCells();
   } else if (action == "tick") {
     ExpectCount(tokens, 1, "tick");
-    window_.Timer1_Timer(std::chrono::system_clock::now());
+    window_.ShowClockInTitle(std::chrono::system_clock::now());
   } else {
     throw ScriptError("unknown action \"" + action + "\"");
   }

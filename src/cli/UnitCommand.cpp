@@ -131,7 +131,7 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
   ScriptRunner runner;
   MainWindow& window = runner.Window();
   window.SetSettings(std::move(*settings));
-  window.startup();
+  window.StartUp();
   if (!ConnectUnit(runner, arguments.unit, err)) return 1;
 
   bool succeeded = false;

@@ -107,7 +107,7 @@ void MainWindow::AttachSerialPort(SerialPort& port, ProductData productData) {
 
 void MainWindow::ShowDemoUnitInTitle() {
   demoUnitInTitle_ = true;
-  Timer1_Timer(std::chrono::system_clock::now());
+  ShowClockInTitle(std::chrono::system_clock::now());
 }
 
 
@@ -145,7 +145,7 @@ void MainWindow::BuildToolbar() {
     buttons[static_cast<std::size_t>(number - 1)] = {caption, caption, caption};
   }
   controls_.Add<Toolbar>("K9R_P1_Toolbar", std::move(buttons))
-      .OnButtonClick([this](const std::string& key) { K9R_P1_Toolbar_ButtonClick(key); });
+      .OnButtonClick([this](const std::string& key) { ClickToolbarButton(key); });
 }
 
 void MainWindow::BuildTabs() {
@@ -186,7 +186,7 @@ void MainWindow::BuildCells() {
     controls_.Add<Label>(Indexed("SETUP_DATA_LABEL", cell));
     CellField& field = controls_.Add<CellField>(Indexed("SETUP_DATA_TXTBOX", cell), image_, cell);
     field.SetCharFilter([](char c) { return IsHexByteText(std::string_view(&c, 1)); });
-    field.OnClick([this, cell] { SETUP_DATA_TXTBOX_Click(cell); });
+    field.OnClick([this, cell] { EditCell(cell); });
   }
   image_.SetObserver([this](int cell) {
     SETUP_DATA_TXTBOX(cell).ImageChanged();

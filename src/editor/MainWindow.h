@@ -96,10 +96,10 @@ class MainWindow {
   Label& SETUP_DATA_LABEL(int cell) const;
 
   // The window's load event; the Language command runs it again.
-  void startup();
+  void StartUp();
   // Applies the language file of Language().filePath (or ENG.ini beside
   // the program) to captions, lists, menus, toolbar and message texts.
-  void showtexts();
+  void ApplyLanguageFile();
   // The Language command: choose a file, remember it, start up again.
   void ChooseLanguage();
   // A language file for this run only, as the Language command chooses one
@@ -118,7 +118,7 @@ class MainWindow {
   void RunCommand(Command command);
   // Parts of the program that do a command's work register it here.
   void SetCommandAction(Command command, Handler action);
-  void K9R_P1_Toolbar_ButtonClick(const std::string& key);
+  void ClickToolbarButton(const std::string& key);
   // The image decoder registers how it decodes the cells as a loaded file
   // (UnitTransfer::DecodeCells). It answers false
   // when it refused the image, which the load then takes back. Until one is
@@ -137,8 +137,8 @@ class MainWindow {
   // line) both print commands pass over silently, as with no printer at all.
   void SetWindowPrinter(WindowPrinter* printer) { printer_ = printer; }
 
-  void Timer1_Timer(std::chrono::system_clock::time_point now);
-  void SETUP_DATA_TXTBOX_Click(int cell);
+  void ShowClockInTitle(std::chrono::system_clock::time_point now);
+  void EditCell(int cell);
 
   // The control with the keyboard focus, by name; the view follows it.
   const std::string& FocusedControl() const { return focused_; }

@@ -34,7 +34,7 @@ void MainWindow::RunCommand(Command command) {
   if (action != commandActions_.end() && action->second) action->second();
 }
 
-void MainWindow::K9R_P1_Toolbar_ButtonClick(const std::string& key) {
+void MainWindow::ClickToolbarButton(const std::string& key) {
   // The language file renames menus and keys from the same lines, so the
   // comparison with the current menu captions holds in every language.
   static constexpr std::pair<const char*, Command> kOrder[] = {
@@ -58,7 +58,7 @@ void MainWindow::K9R_P1_Toolbar_ButtonClick(const std::string& key) {
   ui_.SetBusy(false);
 }
 
-void MainWindow::Timer1_Timer(std::chrono::system_clock::time_point now) {
+void MainWindow::ShowClockInTitle(std::chrono::system_clock::time_point now) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
@@ -76,7 +76,7 @@ void MainWindow::StartNewSetup() {
   Unsaved().MarkSaved();
   Status().ShowSetupFile({});
   Status().ShowAction("New setup: every setting at its default");
-  Timer1_Timer(std::chrono::system_clock::now());
+  ShowClockInTitle(std::chrono::system_clock::now());
 }
 
 namespace {
@@ -115,7 +115,7 @@ void MainWindow::ShowUserGuide() {
   ui_.ShowDocument("K9R SETUP PROGRAM: User guide", guide.string());
 }
 
-void MainWindow::SETUP_DATA_TXTBOX_Click(int cell) {
+void MainWindow::EditCell(int cell) {
   const auto answer = ui_.InputBox("PLEASE ENTER VALUE for CHANGE THIS VALUE (HEX)?", "INPUT NUMBER BY HEX", "");
   if (!answer || answer->empty()) return;
   std::string value = *answer;

@@ -121,13 +121,13 @@ void PairEditing::BuildPair(int pair) {
   const PairListItems& items = ListItemsOfPair(pair);
 
   Button& pairButton = controls.Add<Button>(Indexed("FUNC_MODE_SELECT", pair), kPairButtonCaptions[pair]);
-  pairButton.OnKeyPress([this, pair](int& key) { FUNC_MODE_SELECT_KeyPress(pair, key); });
+  pairButton.OnKeyPress([this, pair](int& key) { MoveFocusOnEnter(pair, key); });
 
   controls.Add<Choice>(Indexed("MODELTYPE_NO", pair), items.modes);
   controls.Add<Choice>(Indexed("UP_FUNC", pair), items.firstKey);
   controls.Add<Choice>(Indexed("DOWN_FUNC", pair), items.secondKey);
   controls.Add<Choice>(Indexed("INTERLOCK_UD", pair), items.interlock).OnTextChange([this, pair] {
-    INTERLOCK_UD_Change(pair);
+    FollowInterlockChoice(pair);
   });
   for (int index : {2 * pair, 2 * pair + 1}) {
     controls.Add<Choice>(Indexed("CONTROL_FUNC_UD", index), EmsItemsOfList(index)).OnSelect([this, index] {
@@ -218,14 +218,14 @@ Label& PairEditing::DelayUnit(int pair, PairDelay delay) const {
 
 Frame& PairEditing::PairFiveFrame() const { return window_.Controls().Get<Frame>("PAIR5_FRAME"); }
 
-void PairEditing::FUNC_MODE_SELECT_KeyPress(int /*index*/, int& key) {
+void PairEditing::MoveFocusOnEnter(int /*index*/, int& key) {
   // Enter walks on through the pair buttons as Tab does.
   if (key != kEnterKey) return;
   window_.Ui().SendKeys("{tab}");
   key = 0;
 }
 
-void PairEditing::INTERLOCK_UD_Change(int /*index*/) {
+void PairEditing::FollowInterlockChoice(int /*index*/) {
   // The presets change the lists of several pairs while the pair they work
   // on is in focus; the frame of that pair is the one that follows.
   const int pair = pairInFocus_;

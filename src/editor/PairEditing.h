@@ -51,8 +51,8 @@ class PairEditing {
   int PairInFocus() const { return pairInFocus_; }
   void FocusPair(int pair) { pairInFocus_ = pair; }
 
-  void FUNC_MODE_SELECT_KeyPress(int index, int& key);
-  void INTERLOCK_UD_Change(int index);
+  void MoveFocusOnEnter(int index, int& key);
+  void FollowInterlockChoice(int index);
   void CONTROL_FUNC_UD_Click(int index);
   // Writes the bypass bit of the pair that emergency-stop list `index`
   // belongs to; an index outside 0-11 writes nothing.

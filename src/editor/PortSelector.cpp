@@ -19,7 +19,7 @@ PortSelector::PortSelector(MainWindow& window) : window_(window) {
   for (int number = 1; number <= kComPortCount; ++number) items.push_back("COM" + std::to_string(number));
   Choice& list = controls.Add<Choice>("COM_PORT_SETUP", std::move(items));
   list.SetText(kDesignText);
-  list.OnSelect([this] { COM_PORT_SETUP_Click(); });
+  list.OnSelect([this] { UsePortChosenInList(); });
   controls.Add<Label>("LINK_NOTE").SetVisible(false);
   window.SetPortSettingHandler([this](const PortSetting& setting) { ShowSavedPort(setting); });
 }
@@ -131,7 +131,7 @@ void PortSelector::ChooseInDialog() {
   if (chosen) COM_PORT_SETUP().Select(*chosen);
 }
 
-void PortSelector::COM_PORT_SETUP_Click() {
+void PortSelector::UsePortChosenInList() {
   // A port left open by an operation cut short must not hold the old line.
   window_.Link().Unit().ClosePort();
   const int number = COM_PORT_SETUP().Index() + 1;

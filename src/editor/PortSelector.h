@@ -62,7 +62,7 @@ class PortSelector {
   // Shows the port of this name or device path, adding it when the list lacks it.
   void ShowPort(const std::string& name);
   void SelectWithoutRemembering(int index);
-  void COM_PORT_SETUP_Click();
+  void UsePortChosenInList();
   std::string SelectedDevice() const;
   void ShowNote();
 

@@ -283,7 +283,7 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
   return true;
 }
 
-bool save_files(MainWindow& window) {
+bool SaveSetupAs(MainWindow& window) {
   const auto chosen = window.Ui().SaveFileDialog(SetupFileDialog(window));
   if (!chosen || chosen->empty()) {
     window.Ui().SetBusy(false);
@@ -298,7 +298,7 @@ bool save_files(MainWindow& window) {
   return true;
 }
 
-void OPEN_OLD_SETUP(MainWindow& window) {
+void OpenSetup(MainWindow& window) {
   if (!window.Unsaved().MayReplace()) return;
   const auto chosen = window.Ui().OpenFileDialog(SetupFileDialog(window));
   if (!chosen || chosen->empty()) {
@@ -310,8 +310,8 @@ void OPEN_OLD_SETUP(MainWindow& window) {
 }
 
 void InstallSetupFileCommands(MainWindow& window) {
-  window.SetCommandAction(Command::Save, [&window] { save_files(window); });
-  window.SetCommandAction(Command::Load, [&window] { OPEN_OLD_SETUP(window); });
+  window.SetCommandAction(Command::Save, [&window] { SaveSetupAs(window); });
+  window.SetCommandAction(Command::Load, [&window] { OpenSetup(window); });
   window.SetCommandAction(Command::Backups, [&window] { LoadBackup(window); });
 }
 

@@ -11,9 +11,9 @@ class MainWindow;
 
 // The Save and Load commands: a setup as a main file (*.K9S) with its three
 // companions. Both ask for the main file, then work as the two below.
-// save_files is true when the setup was saved.
-bool save_files(MainWindow& window);
-void OPEN_OLD_SETUP(MainWindow& window);
+// SaveSetupAs is true when the setup was saved.
+bool SaveSetupAs(MainWindow& window);
+void OpenSetup(MainWindow& window);
 
 // The same without the file dialog (scripts and the command line); every
 // message is shown as in the window. True when the files were written or

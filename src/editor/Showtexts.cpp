@@ -21,7 +21,7 @@ std::vector<std::string> ItemsFrom(const LanguageTexts& texts, const std::vector
 
 }  // namespace
 
-void MainWindow::showtexts() {
+void MainWindow::ApplyLanguageFile() {
   const auto file = ChooseLanguageFile(language_.filePath, settings_.ProgramDir());
   if (!file) return;
   const auto texts = ReadLanguageFile(*file, settings_.CodePage());
@@ -94,7 +94,7 @@ void MainWindow::ChooseLanguage() {
       shownSetup.push_back(image_.CellText(cell));
     }
   }
-  startup();
+  StartUp();
   if (!shownSetup.empty()) {
     for (int cell = bytemap::kFirstUpperCell; cell < SetupImage::kCellCount; ++cell) {
       image_.SetCellText(cell, shownSetup[static_cast<std::size_t>(cell - bytemap::kFirstUpperCell)]);

@@ -37,7 +37,7 @@ bool MainWindow::AskToContinueOnSmallScreen(const std::string& sizeText) {
   return answer == MessageAnswer::Yes;
 }
 
-void MainWindow::startup() {
+void MainWindow::StartUp() {
   controls_.Get<Frame>("SETUP_DATA(0)").SetVisible(true);
   controls_.Get<Frame>("SETUP_DATA(1)").SetVisible(true);
 
@@ -52,7 +52,7 @@ void MainWindow::startup() {
   if (portSettingHandler_) portSettingHandler_(linkPort_);
   link_->Unit().SetEntryMode(settings_.ClassicLink() ? EntryMode::EveryStep : EntryMode::OncePerOperation);
   language_.filePath = chosenLanguagePath_.value_or(settings_.ReadLanguagePath());
-  showtexts();
+  ApplyLanguageFile();
 
   // The title bar offers no Close: the view builds the window without one.
 

@@ -33,7 +33,7 @@ bool UnsavedWork::MayReplace() {
                                "Save the changes first?",
                                MessageButtons::SaveDiscardCancel);
   if (answer == MessageAnswer::Discard) return true;
-  return answer == MessageAnswer::Save && save_files(window_);
+  return answer == MessageAnswer::Save && SaveSetupAs(window_);
 }
 
 }  // namespace k9r

@@ -22,7 +22,7 @@ namespace {
 class FunctionTabTest : public ::testing::Test {
  protected:
   FunctionTabTest() : model_(ui_, clock_), view_(model_) {
-    model_.startup();
+    model_.StartUp();
     view_.show();
     QApplication::processEvents();
   }

@@ -23,7 +23,7 @@ namespace {
 class ModePanelViewTest : public ::testing::Test {
  protected:
   ModePanelViewTest() : model_(ui_, clock_), view_(model_) {
-    model_.startup();
+    model_.StartUp();
     view_.show();
     QApplication::processEvents();
   }

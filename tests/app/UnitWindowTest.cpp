@@ -23,7 +23,7 @@ namespace {
 class UnitWindowTest : public ::testing::Test {
  protected:
   UnitWindowTest() : model_(ui_, clock_), view_(model_) {
-    model_.startup();
+    model_.StartUp();
     view_.show();
   }
   void ConnectDemoUnit(bool sixPair) {

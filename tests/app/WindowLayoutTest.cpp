@@ -114,7 +114,7 @@ std::vector<std::string> LayoutFaults(QWidget* page) {
 class WindowLayoutTest : public ::testing::TestWithParam<LayoutCase> {
  protected:
   WindowLayoutTest() : model_(ui_, clock_), view_(model_) {
-    model_.startup();
+    model_.StartUp();
     view_.show();
     if (GetParam().languageFile) {
       ui_.QueueAnswer({ScriptedUserInterface::Answer::Kind::File,

@@ -25,7 +25,7 @@ namespace {
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() : model_(ui_, clock_), view_(model_) {
-    model_.startup();
+    model_.StartUp();
     view_.show();
   }
 

@@ -35,7 +35,7 @@ TEST(DemoUnitTest, TheDemoUnitIsReadAndWrittenLikeAUnitAndKeepsItsMemory) {
     ScriptedUserInterface ui;
     SteadyClock clock;
     MainWindow window(ui, clock);
-    window.startup();
+    window.StartUp();
     window.AttachSerialPort(port, sim::DemoProductData());
     window.Ports().ShowPortForThisRun(unit.TerminalPath());
 

@@ -16,7 +16,7 @@ namespace k9r {
 // a user would.
 class EditorTest : public ::testing::Test {
  protected:
-  EditorTest() : window_(ui_, clock_) { window_.startup(); }
+  EditorTest() : window_(ui_, clock_) { window_.StartUp(); }
 
   MainWindow& Window() { return window_; }
   ScriptedUserInterface& Ui() { return ui_; }

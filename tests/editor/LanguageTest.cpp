@@ -46,7 +46,7 @@ class LanguageTest : public ::testing::Test {
   void StartWithLanguageFile(const std::string& bytes) {
     WriteBytes(program_ / "lang.ini", bytes);
     WriteBytes(program_ / "setupLANG.txt", (program_ / "lang.ini").string() + "\r\n");
-    window_.startup();
+    window_.StartUp();
   }
 
   TempFolder folder_;
@@ -57,7 +57,7 @@ class LanguageTest : public ::testing::Test {
 };
 
 TEST_F(LanguageTest, WithoutAnyLanguageFileTheEnglishTextsStay) {
-  window_.startup();
+  window_.StartUp();
   EXPECT_EQ(Text("mnuload"), "Load");
   EXPECT_EQ(window_.SSTab1().Captions()[0], " Function-Setting");
   for (const auto& text : window_.Language().messages) EXPECT_EQ(text, "");
@@ -110,8 +110,8 @@ TEST_F(LanguageTest, ChineseNamesTheProgramTheDemoUnitAndModeTwentyFiveAndEnglis
   window_.ShowDemoUnitInTitle();
   const auto titleIn = [this](const char* file) {
     window_.UseLanguageForThisRun(ShippedLanguageFile(file).string());
-    window_.startup();
-    window_.Timer1_Timer(std::chrono::system_clock::now());
+    window_.StartUp();
+    window_.ShowClockInTitle(std::chrono::system_clock::now());
     return window_.Window().Caption();
   };
   const std::string chineseTitle = titleIn("CHT.ini");
@@ -128,7 +128,7 @@ TEST_F(LanguageTest, ChineseNamesTheProgramTheDemoUnitAndModeTwentyFiveAndEnglis
 }
 
 TEST_F(LanguageTest, ListsAreRebuiltWithoutASelection) {
-  window_.startup();
+  window_.StartUp();
   int handlerRuns = 0;
   for (const char* name : {"UP_FUNC(2)", "MODELTYPE_NO(0)", "AUTO_OFF_RX_TIMES"}) {
     auto& list = window_.Controls().Get<Choice>(name);
@@ -137,7 +137,7 @@ TEST_F(LanguageTest, ListsAreRebuiltWithoutASelection) {
   }
   WriteBytes(program_ / "lang.ini", NumberedLines(211));
   window_.Language().filePath = (program_ / "lang.ini").string();
-  window_.showtexts();
+  window_.ApplyLanguageFile();
   auto& up = window_.Controls().Get<Choice>("UP_FUNC(2)");
   EXPECT_EQ(up.Items(), (std::vector<std::string>{"t33", "t34", "t35", "t36", "t37", "t38", "t39", "t170", "t181",
                                                   "t182", "t183"}));
@@ -187,7 +187,7 @@ TEST_F(LanguageTest, RenamedMenusStillDispatchFromTheToolbar) {
 TEST_F(LanguageTest, ChosenPathThatIsGoneDoesNotFallBackToEngIni) {
   fs::copy_file(ShippedLanguageFile("CHT.ini"), program_ / "ENG.ini");
   WriteBytes(program_ / "setupLANG.txt", (program_ / "gone.ini").string() + "\r\n");
-  window_.startup();
+  window_.StartUp();
   EXPECT_EQ(Text("mnuload"), "Load");
   EXPECT_EQ(window_.Language().filePath, (program_ / "gone.ini").string());
 }
@@ -273,9 +273,9 @@ std::string InShippedEnglish(std::string dump) {
 
 TEST_F(LanguageTest, ShippedEngIniReproducesTheEnglishWindowInPlainEnglish) {
   MainWindow english{ui_, clock_};
-  english.startup();
+  english.StartUp();
   fs::copy_file(ShippedLanguageFile("ENG.ini"), program_ / "ENG.ini");
-  window_.startup();
+  window_.StartUp();
   EXPECT_EQ(window_.Language().messages[13], "Do you really want to exit the program?");
   EXPECT_EQ(window_.Language().messages[10], "Please load or read a setup first.");
   for (const auto& control : english.Controls().All()) {
@@ -288,7 +288,7 @@ TEST_F(LanguageTest, ShippedEngIniReproducesTheEnglishWindowInPlainEnglish) {
 }
 
 TEST_F(LanguageTest, LanguageCommandSwitchesToChineseAndBack) {
-  window_.startup();
+  window_.StartUp();
   ui_.QueueAnswer({Kind::Cancel, ""});
   window_.Menu("mnulanguage").Click();
   EXPECT_FALSE(fs::exists(program_ / "setupLANG.txt")) << "a cancel changes nothing";
@@ -305,7 +305,7 @@ TEST_F(LanguageTest, LanguageCommandSwitchesToChineseAndBack) {
 
   MainWindow nextRun{ui_, clock_};
   nextRun.SetSettings(ProgramSettings({program_, program_}));
-  nextRun.startup();
+  nextRun.StartUp();
   EXPECT_EQ(ControlText(nextRun.Controls(), "mnuload"), "\u958b\u555f") << "the choice is remembered";
 
   ui_.QueueAnswer({Kind::File, ShippedLanguageFile("ENG.ini").string()});
@@ -318,7 +318,7 @@ TEST_F(LanguageTest, LanguageCommandSwitchesToChineseAndBack) {
 // window shows the same setup, changes included, in the new language. A
 // window with no setup on screen starts afresh as before.
 TEST_F(LanguageTest, ASetupOnScreenComesBackInTheNewLanguage) {
-  window_.startup();
+  window_.StartUp();
   const std::string image = DefaultRepairImage("C5");
   for (int cell = 128; cell < 256; ++cell) {
     window_.Image().SetCellText(cell, image.substr(static_cast<std::size_t>(2 * (cell - 128)), 2));
@@ -341,7 +341,7 @@ TEST_F(LanguageTest, ASetupOnScreenComesBackInTheNewLanguage) {
 
   MainWindow fresh{ui_, clock_};
   fresh.SetSettings(ProgramSettings({program_, program_}));
-  fresh.startup();
+  fresh.StartUp();
   ui_.QueueAnswer({Kind::File, ShippedLanguageFile("ENG.ini").string()});
   fresh.Menu("mnulanguage").Click();
   EXPECT_EQ(ControlText(fresh.Controls(), "MODELTYPE_NO(0)"), "") << "no setup to keep";
@@ -349,7 +349,7 @@ TEST_F(LanguageTest, ASetupOnScreenComesBackInTheNewLanguage) {
 
 TEST_F(LanguageTest, LanguageChosenWhereSettingsCannotBeWrittenStillApplies) {
   MainWindow withoutSettings{ui_, clock_};
-  withoutSettings.startup();
+  withoutSettings.StartUp();
   ui_.QueueAnswer({Kind::File, ShippedLanguageFile("CHT.ini").string()});
   withoutSettings.RunCommand(Command::Language);
   EXPECT_EQ(ControlText(withoutSettings.Controls(), "mnuload"), "\u958b\u555f");
@@ -358,9 +358,9 @@ TEST_F(LanguageTest, LanguageChosenWhereSettingsCannotBeWrittenStillApplies) {
 TEST_F(LanguageTest, PortSettingIsReadAtStartupAndHandedOn) {
   std::vector<int> handed;
   window_.SetPortSettingHandler([&handed](const PortSetting& port) { handed.push_back(port.number); });
-  window_.startup();
+  window_.StartUp();
   WriteBytes(program_ / "setupCOM.txt", "3\r\n");
-  window_.startup();
+  window_.StartUp();
   EXPECT_EQ(handed, (std::vector<int>{1, 3}));
   EXPECT_EQ(window_.LinkPort().number, 3);
   EXPECT_EQ(ReadBytes(program_ / "setupCOM.txt"), "3\r\n") << "start-up does not rewrite it";

@@ -44,7 +44,7 @@ TEST_P(ScreenSizeTest, AsksOncePerShortDimension) {
   const ScreenCase& c = GetParam();
   ui_.SetScreenSize({c.width, c.height});
   for (int i = 0; i < c.questions; ++i) Answer(Kind::Yes);
-  window_.startup();
+  window_.StartUp();
   EXPECT_EQ(static_cast<int>(Shown().size()), c.questions);
   EXPECT_FALSE(window_.Ended());
 }
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizeTest,
 
 TEST_F(MainWindowTest, SmallScreenQuestionTextWithoutLanguageFile) {
   ui_.SetScreenSize({640, 480});
-  window_.startup();
+  window_.StartUp();
   ASSERT_EQ(Shown().size(), 1u) << "an unanswered question is a No, which ends at once";
   EXPECT_EQ(Shown()[0].text, "Screen Mode =640X480" + kSmallScreenText);
   EXPECT_EQ(Shown()[0].title, " K9R-4P Message");
@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, NoToTheHeightQuestionEnds) {
   ui_.SetScreenSize({640, 480});
   Answer(Kind::Yes);
   Answer(Kind::No);
-  window_.startup();
+  window_.StartUp();
   EXPECT_EQ(Shown().size(), 2u);
   EXPECT_TRUE(window_.Ended());
   EXPECT_EQ(window_.SETUP_DATA_LABEL(0).Caption(), "") << "start-up stopped before the labels";
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, SmallScreenQuestionFromLanguageTexts) {
   window_.Language().messages[2] = " is small";
   ui_.SetScreenSize({1024, 500});
   Answer(Kind::Yes);
-  window_.startup();
+  window_.StartUp();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "Screen 1024X500 is small");
   EXPECT_EQ(Shown()[0].title, "Title");
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, SmallScreenQuestionFromLanguageTexts) {
 
 TEST_F(MainWindowTest, SecondInstanceSaysSoAndEnds) {
   ui_.SetAnotherInstanceRunning(true);
-  window_.startup();
+  window_.StartUp();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "This Program is Working There");
   EXPECT_EQ(Shown()[0].title, " K9R Message");
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, SecondInstanceSaysSoAndEnds) {
 
 TEST_F(MainWindowTest, SecondInstanceNamesTheLockOfTheRunningWindow) {
   ui_.SetAnotherInstanceRunning(true, "/run/user/1000/k9r-setup-:0.lock");
-  window_.startup();
+  window_.StartUp();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text,
             "This Program is Working There\n\nThe running window holds the lock /run/user/1000/k9r-setup-:0.lock");
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, SecondInstanceNamesTheLockOfTheRunningWindow) {
 }
 
 TEST_F(MainWindowTest, StartupLabelsCellsClosesDebugTabsAndCentres) {
-  window_.startup();
+  window_.StartUp();
   EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(window_.SETUP_DATA_LABEL(0).Caption(), "1000");
   EXPECT_EQ(window_.SETUP_DATA_LABEL(0xAB).Caption(), "10AB");
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, VersionBoxSaysWhereSettingsAndBackupsAreKept) {
 
 TEST_F(MainWindowTest, ClockTitleShowsDateAndTime) {
   EXPECT_EQ(window_.Window().Caption(), "K-9R SETUP PROGRAM ");
-  window_.Timer1_Timer(std::chrono::system_clock::now());
+  window_.ShowClockInTitle(std::chrono::system_clock::now());
   const std::regex title(R"( K9R SETUP PROGRAM V7\.10M\(01/01/2012\)  \d\d-\d\d-\d{4}  \d\d:\d\d:\d\d)");
   EXPECT_TRUE(std::regex_match(window_.Window().Caption(), title)) << window_.Window().Caption();
 }

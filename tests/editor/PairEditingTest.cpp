@@ -146,7 +146,7 @@ TEST(PairEditingFeatureTest, GroupModesNeedTheirFeatures) {
   features.koreaFunction = false;
   features.groupInterlock = false;
   MainWindow window(ui, clock, features);
-  window.startup();
+  window.StartUp();
   window.Pairs().FUNC_MODE_SELECT(3).Click();
   EXPECT_FALSE(window.Panel().ModeOffered(20));
   EXPECT_FALSE(window.Panel().ModeOffered(21));

@@ -26,7 +26,7 @@ class PortSelectorTest : public UnitTest {
   std::unique_ptr<MainWindow> NextRun() {
     auto next = std::make_unique<MainWindow>(ui, clock);
     next->SetSettings(ProgramSettings({folder_.Path(), folder_.Path()}));
-    next->startup();
+    next->StartUp();
     return next;
   }
   Choice& List() { return window.Ports().COM_PORT_SETUP(); }
@@ -84,11 +84,11 @@ TEST_F(PortSelectorTest, APortForThisRunOutlastsAnotherStartup) {
   List().SelectText("COM2");
   window.Ports().ShowPortForThisRun("/dev/pts/7");
   const int runPort = window.Ports().PortNumber();
-  window.startup();
+  window.StartUp();
   EXPECT_EQ(List().Text(), "/dev/pts/7");
   EXPECT_EQ(window.Ports().PortNumber(), runPort);
   List().SelectText("COM3");
-  window.startup();
+  window.StartUp();
   EXPECT_EQ(List().Text(), "COM3");
   EXPECT_EQ(window.Ports().PortNumber(), 3);
 }

@@ -83,7 +83,7 @@ inline void BecomeSixPairUnit(MainWindow& window) {
 
 // A window after start-up, for tests that need more than one.
 struct StartedWindow {
-  StartedWindow() { window.startup(); }
+  StartedWindow() { window.StartUp(); }
   ScriptedUserInterface ui;
   VirtualClock clock;
   MainWindow window{ui, clock};

@@ -70,7 +70,7 @@ TEST_F(SettingsReportContentTest, AnEmptyFrequencyStaysEmpty) {
 
 TEST_F(SettingsReportContentTest, TheReportFollowsTheLanguageFile) {
   Window().UseLanguageForThisRun(K9R_SOURCE_DIR "/data/CHT.ini");
-  Window().startup();
+  Window().StartUp();
   const SettingsReportContent report = Report();
   EXPECT_EQ(report.title, "設定報告");
   EXPECT_EQ(report.pageOfPages, "第 %1 頁，共 %2 頁");
@@ -80,7 +80,7 @@ TEST_F(SettingsReportContentTest, TheReportFollowsTheLanguageFile) {
 
   // Back to English: every own word of the report changes back.
   Window().UseLanguageForThisRun(K9R_SOURCE_DIR "/data/ENG.ini");
-  Window().startup();
+  Window().StartUp();
   EXPECT_EQ(Report().title, "Settings Report");
   EXPECT_EQ(Window().Menu("mnureport").Caption(), "Print Report");
 }

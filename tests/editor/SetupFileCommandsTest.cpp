@@ -317,7 +317,7 @@ TEST_F(SetupFileCommandsTest, CommandsAskForTheFileAndACancelChangesNothing) {
   EXPECT_TRUE(fs::is_empty(folder_.Path()));
 
   saved_.ui.QueueAnswer({Kind::File, (folder_ / "unit.K9S").string()});
-  saved_.model.K9R_P1_Toolbar_ButtonClick("Save");
+  saved_.model.ClickToolbarButton("Save");
   EXPECT_EQ(saved_.LastMessage(), kSaved);
 
   loaded_.ui.QueueAnswer({Kind::Cancel, ""});

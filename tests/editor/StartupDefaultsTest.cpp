@@ -94,7 +94,7 @@ TEST_F(StartupDefaultsTest, SecondStartUpRestoresChangedListsAndKeepsOtherCells)
   SetCell(0x10AC, "7D");  // its list still shows "0.0"
   SetCell(0x10B2, "7D");
 
-  Window().startup();
+  Window().StartUp();
 
   EXPECT_EQ(List("TIME_INCHING").Text(), "0.05");
   EXPECT_EQ(Cell(0x10BE), "03");

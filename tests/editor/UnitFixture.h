@@ -24,7 +24,7 @@ class UnitTest : public ::testing::Test {
   using Kind = ScriptedUserInterface::Answer::Kind;
 
   void SetUp() override {
-    window.startup();
+    window.StartUp();
     ConnectUnit(sim::FreshDemoMemory());
   }
   void ConnectUnit(const sim::UnitMemory& memory, sim::LoaderOptions options = {},

@@ -24,7 +24,7 @@ class UnsavedWorkTest : public UnitTest {
   }
   void Change() { window.Image().SetCellText(0x95, "14"); }
   std::string Title() {
-    window.Timer1_Timer(std::chrono::system_clock::now());
+    window.ShowClockInTitle(std::chrono::system_clock::now());
     return window.Window().Caption();
   }
   // The question whether to save, asked since record `from`.

@@ -104,7 +104,7 @@ TEST_F(WindowCommandsTest, LeavingAdvancedModeOnAnOpenTabGoesBackToTheFirst) {
 
 TEST_F(WindowCommandsTest, AdvancedModeOutlivesAStartUpAgain) {
   window.Advanced().SwitchOn();
-  window.startup();
+  window.StartUp();
   EXPECT_TRUE(TabOpen(kUpperMemoryTab));
   EXPECT_TRUE(ButtonShown("SPEC_FUNC"));
 }

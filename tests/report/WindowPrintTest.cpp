@@ -58,7 +58,7 @@ class WindowPrintTest : public ::testing::Test {
             view_, ui_, [this](QPrinter& printer, QWidget*) { return RunDialog(printer); },
             MakePdfPrinter(QString(), PageOrientation::Portrait)) {
     model_.SetWindowPrinter(&printer_);
-    model_.startup();
+    model_.StartUp();
     view_.show();
   }
 
