@@ -61,6 +61,8 @@ void EncodeIdCode(const UnitSettings& settings, SettingsBytes& bytes) {
 // ---- Receiver, transmitter and special functions
 
 constexpr std::uint8_t kPowerOnBypassMask = 0x80;
+// The toggle and inching bits; a mode never touches the byte's other bits.
+constexpr std::uint8_t kPowerOnModeMask = 0x03;
 
 void DecodePowerOnMode(const SettingsBytes& bytes, UnitSettings& settings, std::vector<DecodeProblem>& problems) {
   const std::uint8_t byte = ByteAt(bytes, kPowerOnMode);
@@ -78,7 +80,9 @@ void DecodePowerOnMode(const SettingsBytes& bytes, UnitSettings& settings, std::
 void EncodePowerOnMode(const UnitSettings& settings, SettingsBytes& bytes) {
   if (!settings.powerOnMode) return;
   const bool bypass = settings.powerOnMode == PowerOnMode::Toggle && settings.startKeyEms == EmsChoice::BypassEms;
-  ByteAt(bytes, kPowerOnMode) = static_cast<std::uint8_t>(static_cast<int>(*settings.powerOnMode) | (bypass ? kPowerOnBypassMask : 0));
+  std::uint8_t& byte = ByteAt(bytes, kPowerOnMode);
+  const int kept = byte & ~(kPowerOnModeMask | kPowerOnBypassMask);
+  byte = static_cast<std::uint8_t>(kept | static_cast<int>(*settings.powerOnMode) | (bypass ? kPowerOnBypassMask : 0));
 }
 
 // A time whose list lacks the decoded item leaves the list, and the byte,

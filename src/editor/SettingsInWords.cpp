@@ -1,29 +1,15 @@
 #include "editor/SettingsInWords.h"
 
-#include "core/ByteMap.h"
 #include "core/SettingFields.h"
 #include "core/SetupImage.h"
 #include "editor/MainWindow.h"
+#include "editor/SettingsEdit.h"
 #include "editor/SettingWords.h"
-#include "editor/StartF1Keys.h"
 #include "editor/UnitInformation.h"
 
 namespace k9r {
 
 namespace {
-
-SettingsBytes UpperHalfBytes(MainWindow& window) {
-  SettingsBytes bytes;
-  for (int address = bytemap::kUpperHalf; address < bytemap::kUpperHalf + bytemap::kUpperHalfSize; ++address) {
-    ByteAt(bytes, address) = static_cast<std::uint8_t>(window.Image().ReadImageByte(address));
-  }
-  return bytes;
-}
-
-UnitModel ModelShown(MainWindow& window) {
-  return window.Controls().Get<TextField>("RC_MODETYPES").Text() == StartF1Keys::kSixPairModelText ? UnitModel::SixPair
-                                                                                                  : UnitModel::Standard;
-}
 
 // The unit information as the window shows it; the ID code as the codec
 // reads it.
@@ -42,7 +28,7 @@ WordedGroup UnitInformationGroup(MainWindow& window, const std::vector<SettingFi
 }  // namespace
 
 DecodedSettings DecodeWindowSettings(MainWindow& window) {
-  return DecodeSettings(UpperHalfBytes(window), ModelShown(window));
+  return DecodeSettings(SettingsBlockOf(window.Image()), ModelShown(window));
 }
 
 std::vector<WordedGroup> SettingsInWords(MainWindow& window, const UnitSettings& settings) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "core/SettingsCodec.h"
+
+namespace k9r {
+
+class MainWindow;
+class SetupImage;
+
+// The settings block 1080-10FF as the codec reads the image's cells: an
+// empty cell is FF, a cell whose text is no byte reads as SetupImage does.
+SettingsBytes SettingsBlockOf(const SetupImage& image);
+
+// The model the window shows in RC_MODETYPES.
+UnitModel ModelShown(MainWindow& window);
+
+using SettingsChange = std::function<void(UnitSettings&)>;
+
+// Lets `change` edit the settings the image's block holds and writes back
+// what the edit moved: the block is encoded once as decoded and once as
+// changed, on the same base, and only the bits that differ between the two
+// are written. So an edit never rewrites a byte it does not change, even
+// where the codec would store a setting in another form than the image
+// has it, and a cell whose text is no byte keeps its text unless the edit
+// moves a bit of it.
+//
+// A list stores its item's bytes whenever its item changes, even when the
+// image holds the same value in another form. `storedOutright` clears
+// those fields (to nullopt) in the decoded value before it is encoded, so
+// that their bytes are compared with the image as it stands and rewritten
+// in the codec's form.
+void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& change,
+                  const SettingsChange& storedOutright = {});
+
+// The same for the window's image and the model it shows.
+void EditWindowSettings(MainWindow& window, const SettingsChange& change,
+                        const SettingsChange& storedOutright = {});
+
+}  // namespace k9r
