@@ -7,6 +7,7 @@
 #include "core/TimeTables.h"
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
+#include "editor/SettingsEdit.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
 
@@ -168,6 +169,10 @@ void UnitFunctions::SetBit(int address, int position, int value) {
   window_.Image().SetImageBit(address, position, value);
 }
 
+void UnitFunctions::Edit(const SettingsChange& change, const SettingsChange& storedOutright) {
+  EditWindowSettings(window_, change, storedOutright);
+}
+
 void UnitFunctions::TrimPowerSwitchList() {
   Choice& list = List("POWER_ON_OFF_SW");
   if (list.ListCount() <= kPowerSwitchUserItems) return;
@@ -200,23 +205,27 @@ void UnitFunctions::POWER_ON_MODE_Click() {
   switch (powerOnMode.Index()) {
     case 0:
       startKeyEms.SetVisible(false);
-      SetBit(kPowerOnMode, kPowerOnToggleBit, 0);
-      SetBit(kPowerOnMode, kPowerOnInchingBit, 0);
-      SetBit(kPowerOnMode, kPowerOnStartBypassesEmsBit, 0);
+      Edit([](UnitSettings& s) { s.powerOnMode = PowerOnMode::Normal; });
+      ClearStartKeyBypass();
       startKeyEms.Select(0);
       break;
-    case 1:
+    case 1: {
       startKeyEms.SetVisible(true);
-      SetBit(kPowerOnMode, kPowerOnToggleBit, 1);
-      SetBit(kPowerOnMode, kPowerOnInchingBit, 0);
+      // The START key's bit stays as it is until its own list changes.
+      const int powerOnByte = window_.Image().ReadImageByte(kPowerOnMode);
+      const bool startKeyBypasses = BitAt(powerOnByte, kPowerOnStartBypassesEmsBit) == 1;
+      Edit([startKeyBypasses](UnitSettings& s) {
+        s.powerOnMode = PowerOnMode::Toggle;
+        s.startKeyEms = startKeyBypasses ? EmsChoice::BypassEms : EmsChoice::ControlByEms;
+      });
       startKeyEms.Select(0);
       break;
+    }
     case kInchingItem:
       FrameNamed("INCHINE_TIMES").SetVisible(true);
       startKeyEms.SetVisible(false);
-      SetBit(kPowerOnMode, kPowerOnToggleBit, 0);
-      SetBit(kPowerOnMode, kPowerOnInchingBit, 1);
-      SetBit(kPowerOnMode, kPowerOnStartBypassesEmsBit, 0);
+      Edit([](UnitSettings& s) { s.powerOnMode = PowerOnMode::InchingAcceleration; });
+      ClearStartKeyBypass();
       startKeyEms.Select(0);
       window_.Times().TIME_INCHING().Select(kDefaultInchingTime);
       break;
@@ -225,19 +234,26 @@ void UnitFunctions::POWER_ON_MODE_Click() {
   }
 }
 
+void UnitFunctions::ClearStartKeyBypass() {
+  // The codec reads the START key's bit in the Toggle mode only, so it
+  // would leave a bit that another mode kept; these modes clear it.
+  SetBit(kPowerOnMode, kPowerOnStartBypassesEmsBit, 0);
+}
+
 void UnitFunctions::POWER_ON_OFF_SW_Click() {
   const int item = List("POWER_ON_OFF_SW").Index();
-  if (item >= 0 && item == EuStandardItem()) {
-    // Showing (or choosing again) the unit's E.U(Standard) switch keeps
-    // the start-key bit as the unit has it.
-    SetBit(kSwitchOptions, kSwitchPowerModeEuBit, 1);
-    return;
-  }
-  SetBit(kSwitchOptions, kSwitchPowerModeEuBit, 0);
-  SetBit(kSwitchOptions, kSwitchStartKeyPowerOnBit, item == 1 ? 1 : 0);
+  // Showing (or choosing again) the unit's E.U(Standard) switch keeps the
+  // start-key bit as the unit has it.
+  const PowerSwitch powerSwitch = item >= 0 && item == EuStandardItem() ? PowerSwitch::EuStandard
+                                  : item == 1                          ? PowerSwitch::StartPushbuttonOrKey
+                                                                       : PowerSwitch::AnyPushbutton;
+  Edit([powerSwitch](UnitSettings& s) { s.powerSwitch = powerSwitch; });
 }
 
 void UnitFunctions::TRANSMIT_MODE_Click() {
+  // The codec reads either of the two continuous bits as continuous
+  // transmission and keeps the one it would store, so it would leave a
+  // stray second bit set: these lists write both bits themselves.
   if (List("TRANSMIT_MODE").Index() == 0) {
     SetBit(kSwitchOptions, kSwitchContinuousAutoOffBit, 1);
     FrameNamed("AUTO_OFF_TX_TIMES_BOX").SetVisible(true);
@@ -247,58 +263,67 @@ void UnitFunctions::TRANSMIT_MODE_Click() {
   // Without continuous transmission there is no transmitter auto-off, and
   // a passive link may only drop the relays.
   SetBit(kSwitchOptions, kSwitchContinuousAutoOffBit, 0);
-  FrameNamed("AUTO_OFF_TX_TIMES_BOX").SetVisible(false);
-  SetBit(kSwitchOptions, kSwitchTxAutoOffBit, 0);
   SetBit(kSwitchOptions, kSwitchContinuousNoAutoOffBit, 0);
+  FrameNamed("AUTO_OFF_TX_TIMES_BOX").SetVisible(false);
+  Edit([](UnitSettings& s) { s.txAutoOff = false; });
   List("PASSIVE_ACT").Select(kRelayOffItem);
 }
 
 void UnitFunctions::AUTO_OFF_TX_SW_Click() {
   const int item = List("AUTO_OFF_TX_SW").Index();
   if (item < 0) return;
-  SetBit(kSwitchOptions, kSwitchTxAutoOffBit, item == 0 ? 1 : 0);
+  Edit([item](UnitSettings& s) { s.txAutoOff = item == 0; });
 }
 
 void UnitFunctions::AUTO_OFF_TX_TIMES_Click() {
   const auto rows = timetables::TxAutoOffRows();
   const int selected = List("AUTO_OFF_TX_TIMES").Index();
   const int item = selected >= 0 && selected < static_cast<int>(rows.size()) ? selected : timetables::kTxAutoOffDefaultItem;
+  // A time is chosen for continuous transmission, which keeps its timer
+  // bit or, for Not-Execute, the bit without the timer (both written here,
+  // as TRANSMIT_MODE does).
   const bool timerOff = item == kNotExecuteItem;
   SetBit(kSwitchOptions, kSwitchContinuousNoAutoOffBit, timerOff ? 1 : 0);
   SetBit(kSwitchOptions, kSwitchContinuousAutoOffBit, timerOff ? 0 : 1);
-  window_.Times().TX_times_ch(rows[static_cast<std::size_t>(item)].bytes);
+  const std::string time(rows[static_cast<std::size_t>(item)].text);
+  Edit([&time](UnitSettings& s) { s.txAutoOffTime = time; }, [](UnitSettings& s) { s.txAutoOffTime.reset(); });
 }
 
 void UnitFunctions::SAVE_POWER_SW_Click() {
-  SetBit(kUnitOptions, kUnitSavePowerBit, List("SAVE_POWER_SW").Index() == 1 ? 1 : 0);
+  const bool savePower = List("SAVE_POWER_SW").Index() == 1;
+  Edit([savePower](UnitSettings& s) { s.savePower = savePower; });
 }
 
 void UnitFunctions::LED_ON_OFF_SW_Click() {
   if (List("LED_ON_OFF_SW").Index() == 0) {
     FrameNamed("LED_TIMESBOX").SetVisible(true);
-    SetBit(kUnitOptions, kUnitTxLedOnBit, 1);
+    Edit([](UnitSettings& s) { s.txLedOn = true; });
     window_.Times().LED_OFF_TIME().Select(timetables::kLedOffTimeDefaultItem);
     return;
   }
   // The off-time word stays as it is for when the LED is switched on again.
   FrameNamed("LED_TIMESBOX").SetVisible(false);
-  SetBit(kUnitOptions, kUnitTxLedOnBit, 0);
+  Edit([](UnitSettings& s) { s.txLedOn = false; });
 }
 
 void UnitFunctions::LOWER_BATTERY_Click() {
-  SetBit(kSwitchOptions, kSwitchLowBatteryWarningOffBit, List("LOWER_BATTERY").Index() == 0 ? 0 : 1);
+  const bool warningOff = List("LOWER_BATTERY").Index() != 0;
+  Edit([warningOff](UnitSettings& s) { s.lowBatteryWarningOff = warningOff; });
 }
 
 void UnitFunctions::BATTERY_CONT_SW_Click() {
-  SetBit(kUnitOptions, kUnitBatteryControlBit, List("BATTERY_CONT_SW").Text() == "On" ? 1 : 0);
+  const bool batteryControl = List("BATTERY_CONT_SW").Text() == "On";
+  Edit([batteryControl](UnitSettings& s) { s.batteryControl = batteryControl; });
 }
 
 void UnitFunctions::REMOTE_SET_SW_Click() {
-  const int disabled = List("REMOTE_SET_SW").Index() == 0 ? 0 : 1;
-  SetBit(kUnitOptions, kUnitRemoteSetDisabledBit, disabled);
-  SetBit(kUnitOptions, kUnitRemoteSetDisabledCopyBit, disabled);
+  const bool disabled = List("REMOTE_SET_SW").Index() != 0;
+  Edit([disabled](UnitSettings& s) { s.remoteSettingDisabled = disabled; });
 }
 
+// The codec reads Power-Off only while the transmitter sends continuously,
+// but this list writes its bit in either transmit mode (Non-Continuous
+// clears it through this list), so it writes the bit itself.
 void UnitFunctions::PASSIVE_ACT_Click() {
   Choice& passiveAct = List("PASSIVE_ACT");
   const int item = passiveAct.Index();
@@ -320,15 +345,20 @@ void UnitFunctions::AUTO_OFF_RX_SW_Click() {
   const int item = List("AUTO_OFF_RX_SW").Index();
   if (item < 0) return;
   FrameNamed("AUTO_OFF_RX_TIMES_BOX").SetVisible(item == 0);
-  SetBit(kUnitOptions, kUnitRxAutoOffBit, item == 0 ? 1 : 0);
+  Edit([item](UnitSettings& s) { s.rxAutoOff = item == 0; });
 }
 
 void UnitFunctions::AUTO_OFF_RX_TIMES_Click() {
   const auto rows = timetables::RxAutoOffRows();
   const int selected = List("AUTO_OFF_RX_TIMES").Index();
   const int item = selected >= 0 && selected < static_cast<int>(rows.size()) ? selected : kNotExecuteItem;
-  SetBit(kUnitOptions, kUnitRxAutoOffBit, item == kNotExecuteItem ? 0 : 1);
-  window_.Times().RX_times_ch(rows[static_cast<std::size_t>(item)].bytes);
+  const std::string time(rows[static_cast<std::size_t>(item)].text);
+  Edit(
+      [&time, item](UnitSettings& s) {
+        s.rxAutoOff = item != kNotExecuteItem;
+        s.rxAutoOffTime = time;
+      },
+      [](UnitSettings& s) { s.rxAutoOffTime.reset(); });
 }
 
 void UnitFunctions::ems_times_Click() {
@@ -336,7 +366,7 @@ void UnitFunctions::ems_times_Click() {
   int count = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
   if (error != std::errc() || end != text.data() + text.size() || count < 0 || count > 0xFF) return;
-  window_.Image().WriteImageByte(kEmsTimes, count);
+  Edit([count](UnitSettings& s) { s.emsTimes = count; });
 }
 
 }  // namespace k9r

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/Controls.h"
+#include "editor/SettingsEdit.h"
 
 namespace k9r {
 
@@ -88,6 +89,8 @@ class UnitFunctions {
   void ShowEuStandardPowerSwitch();
 
   void SetBit(int address, int position, int value);
+  void Edit(const SettingsChange& change, const SettingsChange& storedOutright = {});
+  void ClearStartKeyBypass();
   Frame& FrameNamed(std::string_view name) const;
 
   MainWindow& window_;
