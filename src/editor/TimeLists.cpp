@@ -6,6 +6,7 @@
 #include "core/ByteMap.h"
 #include "core/TimeTables.h"
 #include "editor/MainWindow.h"
+#include "editor/SettingsEdit.h"
 
 namespace k9r {
 
@@ -36,13 +37,13 @@ void TimeLists::BuildPairLists() {
     Choice& interlock = controls.Add<Choice>(Indexed("INTL_DelayTime_UP", pair), delayItems);
     interlock.OnSelect([this, pair] {
       INTL_DelayTime_UP(pair).SetVisible(true);
-      settimes(INTL_DelayTime_UP(pair).Text(), bytemap::InterlockDelayAddress(pair));
+      StorePairDelay(pair, &PairSettings::interlockDelay, INTL_DelayTime_UP(pair).Text());
     });
     controls.Add<Choice>(Indexed("TIME_ACCDELAY_UP", pair), delayItems).OnSelect([this, pair] {
-      settimes(TIME_ACCDELAY_UP(pair).Text(), bytemap::FirstKeyAccDelayAddress(pair));
+      StorePairDelay(pair, &PairSettings::firstKeyDelay, TIME_ACCDELAY_UP(pair).Text());
     });
     controls.Add<Choice>(Indexed("TIME_ACCDELAY_DN", pair), delayItems).OnSelect([this, pair] {
-      settimes(TIME_ACCDELAY_DN(pair).Text(), bytemap::SecondKeyAccDelayAddress(pair));
+      StorePairDelay(pair, &PairSettings::secondKeyDelay, TIME_ACCDELAY_DN(pair).Text());
     });
   }
   controls.Add<Choice>("TIME_ACCDELAY_DN_F1", delayItems).OnSelect([this] { TIME_ACCDELAY_DN_F1_Click(); });
@@ -51,10 +52,10 @@ void TimeLists::BuildPairLists() {
 void TimeLists::BuildSingleLists() {
   ControlSet& controls = window_.Controls();
   controls.Add<Choice>("TIME_INCHING", ItemTexts(timetables::InchingTimeItems())).OnSelect([this] {
-    settimes(TIME_INCHING().Text(), bytemap::kInchingTime);
+    StoreTime([](UnitSettings& s) -> TimeSetting& { return s.inchingTime; }, TIME_INCHING().Text());
   });
   controls.Add<Choice>("PASSIVE_EMS_time", ItemTexts(timetables::PassiveEmsTimeItems())).OnSelect([this] {
-    settimes(PASSIVE_EMS_time().Text(), bytemap::kPassiveEmsTime);
+    StoreTime([](UnitSettings& s) -> TimeSetting& { return s.passiveEmsTime; }, PASSIVE_EMS_time().Text());
   });
 
   std::vector<std::string> ledItems;
@@ -104,27 +105,45 @@ void TimeLists::ResetDelayTimes(int pair) {
   INTL_DelayTime_UP(pair).Select(0);
 }
 
-void TimeLists::WriteBytes(int firstAddress, std::span<const std::uint8_t> bytes) {
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    window_.Image().WriteImageByte(firstAddress + static_cast<int>(i), bytes[i]);
-  }
+void TimeLists::StoreTime(const std::function<TimeSetting&(UnitSettings&)>& setting, std::string_view text) {
+  EditWindowSettings(
+      window_, [&](UnitSettings& s) { setting(s) = std::string(text); }, [&](UnitSettings& s) { setting(s).reset(); });
 }
 
-void TimeLists::TX_times_ch(const std::array<std::uint8_t, 4>& bytes) { WriteBytes(bytemap::kTxAutoOffCount, bytes); }
-
-void TimeLists::RX_times_ch(const std::array<std::uint8_t, 4>& bytes) { WriteBytes(bytemap::kRxAutoOffCount, bytes); }
+void TimeLists::StorePairDelay(int pair, TimeSetting PairSettings::*delay, std::string_view text) {
+  const auto index = static_cast<std::size_t>(pair);
+  if (pair < PairCountOf(ModelShown(window_))) {
+    StoreTime([index, delay](UnitSettings& s) -> TimeSetting& { return s.pairs[index].*delay; }, text);
+    return;
+  }
+  // Pair 5 of the standard unit: its second-key delay is the F1 key's, and
+  // its other two delay bytes hold no setting of that unit, so the lists
+  // write them themselves.
+  if (delay == &PairSettings::secondKeyDelay) {
+    StoreTime([](UnitSettings& s) -> TimeSetting& { return s.f1Delay; }, text);
+  } else {
+    settimes(text, delay == &PairSettings::interlockDelay ? bytemap::InterlockDelayAddress(pair)
+                                                          : bytemap::FirstKeyAccDelayAddress(pair));
+  }
+}
 
 void TimeLists::SelectDefaultKeyDelays() {
   for (int key = 0; key < bytemap::kKeyDelayCount; ++key) KeyDelayList(key).Select(timetables::kKeyDelayDefaultItem);
 }
 
 void TimeLists::LED_OFF_TIME_Click() {
-  window_.Image().SetImageBit(bytemap::kUnitOptions, bytemap::kUnitTxLedOnBit, 1);
   // A text without a row stores the default 1.0 s.
   const auto rows = timetables::LedOffTimeRows();
   const auto found = std::find_if(rows.begin(), rows.end(),
                                   [this](const auto& row) { return row.text == LED_OFF_TIME().Text(); });
-  WriteBytes(bytemap::kLedOffTime, (found != rows.end() ? *found : rows[timetables::kLedOffTimeDefaultItem]).bytes);
+  const std::string time((found != rows.end() ? *found : rows[timetables::kLedOffTimeDefaultItem]).text);
+  EditWindowSettings(
+      window_,
+      [&time](UnitSettings& s) {
+        s.txLedOn = true;
+        s.ledOffTime = time;
+      },
+      [](UnitSettings& s) { s.ledOffTime.reset(); });
 }
 
 void TimeLists::TIME_ACCDELAY_DN_F1_Click() {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "core/UnitSettings.h"
 #include "editor/Controls.h"
 
 namespace k9r {
@@ -37,8 +39,6 @@ class TimeLists {
   void settimes(std::string_view timeText, int address);
   // The pair gets "0.0" in its three delay lists.
   void ResetDelayTimes(int pair);
-  void TX_times_ch(const std::array<std::uint8_t, 4>& bytes);
-  void RX_times_ch(const std::array<std::uint8_t, 4>& bytes);
   // Shows "05" in each per-key delay list (each choice stores 0.3 s).
   void SelectDefaultKeyDelays();
 
@@ -56,7 +56,12 @@ class TimeLists {
   void BuildSingleLists();
   void LED_OFF_TIME_Click();
   void TIME_ACCDELAY_DN_F1_Click();
-  void WriteBytes(int firstAddress, std::span<const std::uint8_t> bytes);
+  using TimeSetting = std::optional<std::string>;
+  // Sets the time through the codec and stores its byte(s) in the codec's
+  // form whenever the image holds them in another; a text the time table
+  // does not know writes nothing.
+  void StoreTime(const std::function<TimeSetting&(UnitSettings&)>& setting, std::string_view text);
+  void StorePairDelay(int pair, TimeSetting PairSettings::*delay, std::string_view text);
 
   MainWindow& window_;
 };
