@@ -5,8 +5,10 @@
 #include <iterator>
 
 #include "core/ByteMap.h"
+#include "core/PairSettingsCodec.h"
 #include "editor/MainWindow.h"
 #include "editor/ModePanel.h"
+#include "editor/SettingsEdit.h"
 
 namespace k9r {
 
@@ -247,7 +249,21 @@ void PairEditing::CONTROL_FUNC_UD_Click(int index) {
 
 void PairEditing::Select_EMS_Table(int index, int value) {
   if (index < 0 || index >= kEmsListCount) return;
-  window_.Image().SetImageBit(bytemap::PairFunctionAddress(index / 2), bytemap::kPairEmsBypassBit, value);
+  const auto pair = static_cast<std::size_t>(index / 2);
+  EditWindowSettings(window_, [pair, value](UnitSettings& s) {
+    PairSettings& settings = s.pairs[pair];
+    if (pair < static_cast<std::size_t>(PairCountOf(s.model)) && settings.mode && ModeOffersEmsChoice(*settings.mode)) {
+      settings.ems = value == 1 ? EmsChoice::BypassEms : EmsChoice::ControlByEms;
+    }
+  });
+  // The codec keeps the choice only for a mode that offers it, while the
+  // presets select these lists on every mode, halfway through writing a
+  // pair's bytes too, and the standard unit's pair 5 lists are the F1
+  // key's bypass bit alone. What the codec could not say is written here.
+  const int address = bytemap::PairFunctionAddress(index / 2);
+  if (bytemap::BitAt(window_.Image().ReadImageByte(address), bytemap::kPairEmsBypassBit) != value) {
+    window_.Image().SetImageBit(address, bytemap::kPairEmsBypassBit, value);
+  }
 }
 
 }  // namespace k9r

@@ -7,6 +7,7 @@
 #include "core/PairCodes.h"
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
+#include "editor/SettingsEdit.h"
 
 namespace k9r {
 
@@ -41,14 +42,17 @@ Choice& StartF1Keys::R0_KEY_EMS() const { return window_.Controls().Get<Choice>(
 Frame& StartF1Keys::ACCDELAY_DOWN_F1() const { return window_.Controls().Get<Frame>("ACCDELAY_DOWN_F1"); }
 
 void StartF1Keys::F1_MODE_Click() {
-  SetupImage& image = window_.Image();
   const int mode = F1_MODE().Index();
   if (mode < 0) return;
-  const int toggle = mode == kToggle ? 1 : 0;
   ShowModeControls();
-  image.SetImageBit(bytemap::kF1Function, bytemap::kF1ToggleBitB, toggle);
-  image.SetImageBit(bytemap::kF1Function, bytemap::kF1ToggleBitA, toggle);
-  image.SetImageBit(bytemap::kF1Function, bytemap::kF1EmsBypassBit, 0);
+  const F1Function function = mode == kToggle ? F1Function::Toggle : F1Function::Normal;
+  // The F1 lists are the standard unit's. Hidden on the six-pair unit they
+  // still write the F1 bits of pair 5's byte, so they edit it as the
+  // standard unit reads it.
+  EditSettings(window_.Image(), UnitModel::Standard, [function](UnitSettings& s) {
+    s.f1Function = function;
+    s.f1Ems = EmsChoice::ControlByEms;
+  });
   CONTROL_FUNC_F1().Select(kControlByEms);
 }
 
@@ -65,8 +69,17 @@ void StartF1Keys::CONTROL_FUNC_F1_Click() {
 }
 
 void StartF1Keys::R0_KEY_EMS_Click() {
-  window_.Image().SetImageBit(bytemap::kPowerOnMode, bytemap::kPowerOnStartBypassesEmsBit,
-                              R0_KEY_EMS().Index() == kControlByEms ? 0 : 1);
+  const bool bypass = R0_KEY_EMS().Index() != kControlByEms;
+  bool toggleMode = false;
+  EditWindowSettings(window_, [&](UnitSettings& s) {
+    toggleMode = s.powerOnMode == PowerOnMode::Toggle;
+    s.startKeyEms = bypass ? EmsChoice::BypassEms : EmsChoice::ControlByEms;
+  });
+  // The codec reads the START key's bit in the Toggle mode only, where the
+  // list shows; hidden in the other modes, the list still writes the bit.
+  if (!toggleMode) {
+    window_.Image().SetImageBit(bytemap::kPowerOnMode, bytemap::kPowerOnStartBypassesEmsBit, bypass ? 1 : 0);
+  }
 }
 
 void StartF1Keys::DecodeF1Key() {
