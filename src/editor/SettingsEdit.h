@@ -27,10 +27,11 @@ using SettingsChange = std::function<void(UnitSettings&)>;
 // moves a bit of it.
 //
 // A list stores its item's bytes whenever its item changes, even when the
-// image holds the same value in another form. `storedOutright` clears
-// those fields (to nullopt) in the decoded value before it is encoded, so
-// that their bytes are compared with the image as it stands and rewritten
-// in the codec's form.
+// image holds the same value in another form. `storedOutright` changes
+// those fields of the decoded value before it is encoded so that all
+// their bits count as moved: a time cleared to nullopt is compared with
+// the image as it stands, a switch set to its other value differs in
+// every bit it has. Their bits are then written in the codec's form.
 void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& change,
                   const SettingsChange& storedOutright = {});
 

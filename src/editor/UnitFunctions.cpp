@@ -318,7 +318,10 @@ void UnitFunctions::BATTERY_CONT_SW_Click() {
 
 void UnitFunctions::REMOTE_SET_SW_Click() {
   const bool disabled = List("REMOTE_SET_SW").Index() != 0;
-  Edit([disabled](UnitSettings& s) { s.remoteSettingDisabled = disabled; });
+  // The codec reads position 7 alone, but the list writes its copy at
+  // position 6 as well: against the other value both bits move.
+  Edit([disabled](UnitSettings& s) { s.remoteSettingDisabled = disabled; },
+       [disabled](UnitSettings& s) { s.remoteSettingDisabled = !disabled; });
 }
 
 // The codec reads Power-Off only while the transmitter sends continuously,

@@ -324,6 +324,13 @@ TEST_F(UnitFunctionsTest, UnitByteRules) {
   EXPECT_EQ(Cell(0x109E) + Cell(0x109F), "A00F");
 }
 
+TEST_F(UnitFunctionsTest, RemoteSettingWritesBothItsBitsWhenOnlyTheCopyDisagrees) {
+  List("REMOTE_SET_SW").SelectText("Disable");
+  SetByte(0x1093, 0x04);  // position 6 alone: read as enabled
+  List("REMOTE_SET_SW").SelectText("Enable");
+  EXPECT_EQ(Byte(0x1093), 0x00);
+}
+
 TEST_F(UnitFunctionsTest, RemoteSettingIsDecodedFromPositionSevenOnly) {
   List("REMOTE_SET_SW").SelectText("Disable");
   Functions().DecodeRemoteSet(0x04);
