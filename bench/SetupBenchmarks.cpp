@@ -1,11 +1,14 @@
-// What a technician waits for: decoding an image into the window, saving and
-// loading a setup, and a read and a write of the demo unit, on virtual time
-// (the protocol and the simulated loader alone) and over a pseudo-terminal
-// in real time at 9600 baud, as a unit on a serial port answers.
+// What a technician waits for: decoding an image into the window, a click on
+// a setting list, saving and loading a setup, and a read and a write of the
+// demo unit, on virtual time (the protocol and the simulated loader alone)
+// and over a pseudo-terminal in real time at 9600 baud, as a unit on a
+// serial port answers.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "cli/ScriptRunner.h"
@@ -35,6 +38,21 @@ void BM_DecodeCellsIntoTheWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecodeCellsIntoTheWindow)->Unit(benchmark::kMillisecond);
+
+// A click on a list whose handler stores a setting: switches and time lists
+// each decode the settings block, change a setting and write what moved.
+void BM_ClickSettingLists(benchmark::State& state) {
+  ScriptRunner runner;
+  runner.Window().startup();
+  const std::string lists[] = {"SAVE_POWER_SW", "AUTO_OFF_RX_TIMES", "TIME_INCHING", "INTL_DelayTime_UP(2)", "ems_times"};
+  int item = 0;
+  for (auto _ : state) {
+    item = 1 - item;
+    for (const std::string& list : lists) runner.Window().Controls().Get<Choice>(list).Select(item);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(lists)));
+}
+BENCHMARK(BM_ClickSettingLists)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveAndLoadASetup(benchmark::State& state) {
   const std::filesystem::path folder =
