@@ -43,7 +43,7 @@ BENCHMARK(BM_DecodeCellsIntoTheWindow)->Unit(benchmark::kMillisecond);
 // each decode the settings block, change a setting and write what moved.
 void BM_ClickSettingLists(benchmark::State& state) {
   ScriptRunner runner;
-  runner.Window().startup();
+  runner.Window().StartUp();
   const std::string lists[] = {"SAVE_POWER_SW", "AUTO_OFF_RX_TIMES", "TIME_INCHING", "INTL_DelayTime_UP(2)", "ems_times"};
   int item = 0;
   for (auto _ : state) {
