@@ -68,10 +68,10 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   statusLine_ = std::make_unique<StatusLine>(controls_);
   BuildUnitInformation(controls_);
   BuildContactFields(*this);
-  pairEditing_ = std::make_unique<PairEditing>(*this);
-  timeLists_ = std::make_unique<TimeLists>(*this);
-  startF1Keys_ = std::make_unique<StartF1Keys>(*this);
-  unitFunctions_ = std::make_unique<UnitFunctions>(*this);
+  pairEditing_ = std::make_unique<PairEditing>(controls_, image_, ui_);
+  timeLists_ = std::make_unique<TimeLists>(controls_, image_);
+  startF1Keys_ = std::make_unique<StartF1Keys>(controls_, image_, *pairEditing_);
+  unitFunctions_ = std::make_unique<UnitFunctions>(controls_, image_, *pairEditing_, *timeLists_, *startF1Keys_);
   modePanel_ = std::make_unique<ModePanel>(controls_, *pairEditing_, features_);
   modePresets_ = std::make_unique<ModePresets>(image_, *pairEditing_, *modePanel_, *timeLists_, *unitFunctions_);
   pairDecoding_ = std::make_unique<PairDecoding>(image_, *pairEditing_, *modePresets_, *timeLists_);

@@ -6,7 +6,9 @@
 
 #include "core/ByteMap.h"
 #include "core/PairSettingsCodec.h"
-#include "editor/MainWindow.h"
+#include "core/SetupImage.h"
+#include "core/UserInterface.h"
+#include "editor/ControlSet.h"
 #include "editor/ModePanel.h"
 #include "editor/SettingsEdit.h"
 
@@ -108,63 +110,63 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
-PairEditing::PairEditing(MainWindow& window) : window_(window) {
+PairEditing::PairEditing(ControlSet& controls, SetupImage& image, UserInterface& ui)
+    : controls_(controls), image_(image), ui_(ui) {
   // The titles over the pairs' columns.
   const char* titles[] = {"Pair / Mode", "1st Key", "EMS", "2nd Key", "EMS", "Interlock / Delay"};
   for (int column = 0; column < static_cast<int>(std::size(titles)); ++column) {
-    window_.Controls().Add<Label>(Indexed("PAIR_COLUMN_TITLE", column), titles[column]);
+    controls_.Add<Label>(Indexed("PAIR_COLUMN_TITLE", column), titles[column]);
   }
   for (int pair = 0; pair < bytemap::kPairCount; ++pair) BuildPair(pair);
-  window_.Controls().Add<Frame>("PAIR5_FRAME").SetVisible(false);
+  controls_.Add<Frame>("PAIR5_FRAME").SetVisible(false);
 }
 
 void PairEditing::BuildPair(int pair) {
-  ControlSet& controls = window_.Controls();
   const PairListItems& items = ListItemsOfPair(pair);
 
-  Button& pairButton = controls.Add<Button>(Indexed("FUNC_MODE_SELECT", pair), kPairButtonCaptions[pair]);
+  Button& pairButton = controls_.Add<Button>(Indexed("FUNC_MODE_SELECT", pair), kPairButtonCaptions[pair]);
   pairButton.OnKeyPress([this, pair](int& key) { MoveFocusOnEnter(pair, key); });
 
-  controls.Add<Choice>(Indexed("MODELTYPE_NO", pair), items.modes);
-  controls.Add<Choice>(Indexed("UP_FUNC", pair), items.firstKey);
-  controls.Add<Choice>(Indexed("DOWN_FUNC", pair), items.secondKey);
-  controls.Add<Choice>(Indexed("INTERLOCK_UD", pair), items.interlock).OnTextChange([this, pair] {
+  controls_.Add<Choice>(Indexed("MODELTYPE_NO", pair), items.modes);
+  controls_.Add<Choice>(Indexed("UP_FUNC", pair), items.firstKey);
+  controls_.Add<Choice>(Indexed("DOWN_FUNC", pair), items.secondKey);
+  controls_.Add<Choice>(Indexed("INTERLOCK_UD", pair), items.interlock).OnTextChange([this, pair] {
     FollowInterlockChoice(pair);
   });
   for (int index : {2 * pair, 2 * pair + 1}) {
-    controls.Add<Choice>(Indexed("CONTROL_FUNC_UD", index), EmsItemsOfList(index)).OnSelect([this, index] {
+    controls_.Add<Choice>(Indexed("CONTROL_FUNC_UD", index), EmsItemsOfList(index)).OnSelect([this, index] {
       CONTROL_FUNC_UD_Click(index);
     });
   }
 
   // A pair starts as Normal / Normal / Non-Interlock, which has no interlock delay.
-  controls.Add<Frame>(Indexed("INTERLOCK_DELAY_TIME_UPDN", pair)).SetVisible(false);
-  controls.Add<Frame>(Indexed("ACCDELAYUP", pair));
-  controls.Add<Label>(Indexed("ACCTEXT_up", pair), "Acc. Delay ");
-  controls.Add<Frame>(Indexed("ACCDELAY_DOWN", pair));
-  controls.Add<Label>(Indexed("Label1", kDelayCaptionLabels[pair].accDelay), "Acc. Delay ");
-  controls.Add<Label>(Indexed("Label1", kDelayCaptionLabels[pair].delayTimes), "Delay times ").SetVisible(false);
-  controls.Add<Label>(Indexed("Label1", kDelayCaptionLabels[pair].interlockDelay), "InterlockDelay ");
-  for (int unit : kDelayCaptionLabels[pair].units) controls.Add<Label>(Indexed("Label1", unit), "sec");
+  controls_.Add<Frame>(Indexed("INTERLOCK_DELAY_TIME_UPDN", pair)).SetVisible(false);
+  controls_.Add<Frame>(Indexed("ACCDELAYUP", pair));
+  controls_.Add<Label>(Indexed("ACCTEXT_up", pair), "Acc. Delay ");
+  controls_.Add<Frame>(Indexed("ACCDELAY_DOWN", pair));
+  controls_.Add<Label>(Indexed("Label1", kDelayCaptionLabels[pair].accDelay), "Acc. Delay ");
+  controls_.Add<Label>(Indexed("Label1", kDelayCaptionLabels[pair].delayTimes), "Delay times ").SetVisible(false);
+  controls_.Add<Label>(Indexed("Label1", kDelayCaptionLabels[pair].interlockDelay), "InterlockDelay ");
+  for (int unit : kDelayCaptionLabels[pair].units) controls_.Add<Label>(Indexed("Label1", unit), "sec");
 }
 
 Button& PairEditing::FUNC_MODE_SELECT(int pair) const {
-  return window_.Controls().Get<Button>(Indexed("FUNC_MODE_SELECT", pair));
+  return controls_.Get<Button>(Indexed("FUNC_MODE_SELECT", pair));
 }
 
 Choice& PairEditing::MODELTYPE_NO(int pair) const {
-  return window_.Controls().Get<Choice>(Indexed("MODELTYPE_NO", pair));
+  return controls_.Get<Choice>(Indexed("MODELTYPE_NO", pair));
 }
 
-Choice& PairEditing::UP_FUNC(int pair) const { return window_.Controls().Get<Choice>(Indexed("UP_FUNC", pair)); }
-Choice& PairEditing::DOWN_FUNC(int pair) const { return window_.Controls().Get<Choice>(Indexed("DOWN_FUNC", pair)); }
+Choice& PairEditing::UP_FUNC(int pair) const { return controls_.Get<Choice>(Indexed("UP_FUNC", pair)); }
+Choice& PairEditing::DOWN_FUNC(int pair) const { return controls_.Get<Choice>(Indexed("DOWN_FUNC", pair)); }
 
 Choice& PairEditing::INTERLOCK_UD(int pair) const {
-  return window_.Controls().Get<Choice>(Indexed("INTERLOCK_UD", pair));
+  return controls_.Get<Choice>(Indexed("INTERLOCK_UD", pair));
 }
 
 Choice& PairEditing::CONTROL_FUNC_UD(int index) const {
-  return window_.Controls().Get<Choice>(Indexed("CONTROL_FUNC_UD", index));
+  return controls_.Get<Choice>(Indexed("CONTROL_FUNC_UD", index));
 }
 
 Choice& PairEditing::List(PairList list, int pair) const {
@@ -192,38 +194,38 @@ void PairEditing::ShowItem(PairList list, int pair, int item) {
 }
 
 Frame& PairEditing::INTERLOCK_DELAY_TIME_UPDN(int pair) const {
-  return window_.Controls().Get<Frame>(Indexed("INTERLOCK_DELAY_TIME_UPDN", pair));
+  return controls_.Get<Frame>(Indexed("INTERLOCK_DELAY_TIME_UPDN", pair));
 }
 
-Frame& PairEditing::ACCDELAYUP(int pair) const { return window_.Controls().Get<Frame>(Indexed("ACCDELAYUP", pair)); }
+Frame& PairEditing::ACCDELAYUP(int pair) const { return controls_.Get<Frame>(Indexed("ACCDELAYUP", pair)); }
 
 Frame& PairEditing::ACCDELAY_DOWN(int pair) const {
-  return window_.Controls().Get<Frame>(Indexed("ACCDELAY_DOWN", pair));
+  return controls_.Get<Frame>(Indexed("ACCDELAY_DOWN", pair));
 }
 
 Label& PairEditing::AccDelayCaption(int pair) const {
-  return window_.Controls().Get<Label>(Indexed("Label1", kDelayCaptionLabels[pair].accDelay));
+  return controls_.Get<Label>(Indexed("Label1", kDelayCaptionLabels[pair].accDelay));
 }
 
 Label& PairEditing::DelayTimesCaption(int pair) const {
-  return window_.Controls().Get<Label>(Indexed("Label1", kDelayCaptionLabels[pair].delayTimes));
+  return controls_.Get<Label>(Indexed("Label1", kDelayCaptionLabels[pair].delayTimes));
 }
 
 Label& PairEditing::InterlockDelayCaption(int pair) const {
-  return window_.Controls().Get<Label>(Indexed("Label1", kDelayCaptionLabels[pair].interlockDelay));
+  return controls_.Get<Label>(Indexed("Label1", kDelayCaptionLabels[pair].interlockDelay));
 }
 
 Label& PairEditing::DelayUnit(int pair, PairDelay delay) const {
   const int unit = kDelayCaptionLabels[pair].units[static_cast<int>(delay)];
-  return window_.Controls().Get<Label>(Indexed("Label1", unit));
+  return controls_.Get<Label>(Indexed("Label1", unit));
 }
 
-Frame& PairEditing::PairFiveFrame() const { return window_.Controls().Get<Frame>("PAIR5_FRAME"); }
+Frame& PairEditing::PairFiveFrame() const { return controls_.Get<Frame>("PAIR5_FRAME"); }
 
 void PairEditing::MoveFocusOnEnter(int /*index*/, int& key) {
   // Enter walks on through the pair buttons as Tab does.
   if (key != kEnterKey) return;
-  window_.Ui().SendKeys("{tab}");
+  ui_.SendKeys("{tab}");
   key = 0;
 }
 
@@ -250,7 +252,7 @@ void PairEditing::CONTROL_FUNC_UD_Click(int index) {
 void PairEditing::Select_EMS_Table(int index, int value) {
   if (index < 0 || index >= kEmsListCount) return;
   const auto pair = static_cast<std::size_t>(index / 2);
-  EditWindowSettings(window_, [pair, value](UnitSettings& s) {
+  EditWindowSettings(image_, controls_, [pair, value](UnitSettings& s) {
     PairSettings& settings = s.pairs[pair];
     if (pair < static_cast<std::size_t>(PairCountOf(s.model)) && settings.mode && ModeOffersEmsChoice(*settings.mode)) {
       settings.ems = value == 1 ? EmsChoice::BypassEms : EmsChoice::ControlByEms;
@@ -261,8 +263,8 @@ void PairEditing::Select_EMS_Table(int index, int value) {
   // pair's bytes too, and the standard unit's pair 5 lists are the F1
   // key's bypass bit alone. What the codec could not say is written here.
   const int address = bytemap::PairFunctionAddress(index / 2);
-  if (bytemap::BitAt(window_.Image().ReadImageByte(address), bytemap::kPairEmsBypassBit) != value) {
-    window_.Image().SetImageBit(address, bytemap::kPairEmsBypassBit, value);
+  if (bytemap::BitAt(image_.ReadImageByte(address), bytemap::kPairEmsBypassBit) != value) {
+    image_.SetImageBit(address, bytemap::kPairEmsBypassBit, value);
   }
 }
 

@@ -4,7 +4,9 @@
 
 namespace k9r {
 
-class MainWindow;
+class ControlSet;
+class SetupImage;
+class UserInterface;
 
 // The lists of a pair that the mode presets set.
 enum class PairList { FirstKey, SecondKey, Interlock, Mode };
@@ -23,7 +25,7 @@ class PairEditing {
   // Emergency-stop lists: two per pair, 2p for the first key, 2p + 1 for the second.
   static constexpr int kEmsListCount = 12;
 
-  explicit PairEditing(MainWindow& window);
+  PairEditing(ControlSet& controls, SetupImage& image, UserInterface& ui);
 
   Button& FUNC_MODE_SELECT(int pair) const;
   Choice& MODELTYPE_NO(int pair) const;
@@ -68,7 +70,9 @@ class PairEditing {
  private:
   void BuildPair(int pair);
 
-  MainWindow& window_;
+  ControlSet& controls_;
+  SetupImage& image_;
+  UserInterface& ui_;
   int pairInFocus_ = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/ByteMap.h"
 #include "core/SetupImage.h"
-#include "editor/MainWindow.h"
+#include "editor/ControlSet.h"
 #include "editor/StartF1Keys.h"
 
 namespace k9r {
@@ -15,8 +15,8 @@ SettingsBytes SettingsBlockOf(const SetupImage& image) {
   return bytes;
 }
 
-UnitModel ModelShown(MainWindow& window) {
-  return window.Controls().Get<TextField>("RC_MODETYPES").Text() == StartF1Keys::kSixPairModelText ? UnitModel::SixPair
+UnitModel ModelShown(const ControlSet& controls) {
+  return controls.Get<TextField>("RC_MODETYPES").Text() == StartF1Keys::kSixPairModelText ? UnitModel::SixPair
                                                                                                   : UnitModel::Standard;
 }
 
@@ -38,9 +38,9 @@ void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& chan
   }
 }
 
-void EditWindowSettings(MainWindow& window, const SettingsChange& change,
+void EditWindowSettings(SetupImage& image, const ControlSet& controls, const SettingsChange& change,
                         const SettingsChange& storedOutright) {
-  EditSettings(window.Image(), ModelShown(window), change, storedOutright);
+  EditSettings(image, ModelShown(controls), change, storedOutright);
 }
 
 }  // namespace k9r

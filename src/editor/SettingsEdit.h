@@ -6,7 +6,7 @@
 
 namespace k9r {
 
-class MainWindow;
+class ControlSet;
 class SetupImage;
 
 // The settings block 1080-10FF as the codec reads the image's cells: an
@@ -14,7 +14,7 @@ class SetupImage;
 SettingsBytes SettingsBlockOf(const SetupImage& image);
 
 // The model the window shows in RC_MODETYPES.
-UnitModel ModelShown(MainWindow& window);
+UnitModel ModelShown(const ControlSet& controls);
 
 using SettingsChange = std::function<void(UnitSettings&)>;
 
@@ -36,7 +36,7 @@ void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& chan
                   const SettingsChange& storedOutright = {});
 
 // The same for the window's image and the model it shows.
-void EditWindowSettings(MainWindow& window, const SettingsChange& change,
+void EditWindowSettings(SetupImage& image, const ControlSet& controls, const SettingsChange& change,
                         const SettingsChange& storedOutright = {});
 
 }  // namespace k9r

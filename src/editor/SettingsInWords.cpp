@@ -28,7 +28,7 @@ WordedGroup UnitInformationGroup(MainWindow& window, const std::vector<SettingFi
 }  // namespace
 
 DecodedSettings DecodeWindowSettings(MainWindow& window) {
-  return DecodeSettings(SettingsBlockOf(window.Image()), ModelShown(window));
+  return DecodeSettings(SettingsBlockOf(window.Image()), ModelShown(window.Controls()));
 }
 
 std::vector<WordedGroup> SettingsInWords(MainWindow& window, const UnitSettings& settings) {

@@ -5,7 +5,8 @@
 #include "core/BaseConversion.h"
 #include "core/ByteMap.h"
 #include "core/PairCodes.h"
-#include "editor/MainWindow.h"
+#include "core/SetupImage.h"
+#include "editor/ControlSet.h"
 #include "editor/PairEditing.h"
 #include "editor/SettingsEdit.h"
 
@@ -18,28 +19,28 @@ constexpr int kControlByEms = paircodes::kItemControlByEms;
 
 }  // namespace
 
-StartF1Keys::StartF1Keys(MainWindow& window) : window_(window) {
-  ControlSet& controls = window_.Controls();
-  controls.Add<Frame>("START_FUNC", "START / F1 KEY");
-  controls.Add<Label>("START_KEY_TITLE", "START KEY ");
-  controls.Add<Choice>("R0_KEY_EMS", std::vector<std::string>{"Control by EMS", "Bypass EMS"}).OnSelect([this] {
+StartF1Keys::StartF1Keys(ControlSet& controls, SetupImage& image, PairEditing& pairs)
+    : controls_(controls), image_(image), pairs_(pairs) {
+  controls_.Add<Frame>("START_FUNC", "START / F1 KEY");
+  controls_.Add<Label>("START_KEY_TITLE", "START KEY ");
+  controls_.Add<Choice>("R0_KEY_EMS", std::vector<std::string>{"Control by EMS", "Bypass EMS"}).OnSelect([this] {
     R0_KEY_EMS_Click();
   });
-  controls.Add<Label>("Label1(87)", "F1 KEY ");
-  controls.Add<Choice>("F1_MODE", std::vector<std::string>{"Normal", "Toggle"}).OnSelect([this] { F1_MODE_Click(); });
-  controls.Add<Choice>("CONTROL_FUNC_F1", std::vector<std::string>{"Control by EMS", "Bypass EMS"}).OnSelect([this] {
+  controls_.Add<Label>("Label1(87)", "F1 KEY ");
+  controls_.Add<Choice>("F1_MODE", std::vector<std::string>{"Normal", "Toggle"}).OnSelect([this] { F1_MODE_Click(); });
+  controls_.Add<Choice>("CONTROL_FUNC_F1", std::vector<std::string>{"Control by EMS", "Bypass EMS"}).OnSelect([this] {
     CONTROL_FUNC_F1_Click();
   });
-  controls.Add<Frame>("ACCDELAY_DOWN_F1");
-  controls.Add<Label>("Label1(49)", "F1 Delay");
-  controls.Add<Label>("Label1(64)", "Acc. Delay ");
-  controls.Add<Label>("Label1(70)", "sec");
+  controls_.Add<Frame>("ACCDELAY_DOWN_F1");
+  controls_.Add<Label>("Label1(49)", "F1 Delay");
+  controls_.Add<Label>("Label1(64)", "Acc. Delay ");
+  controls_.Add<Label>("Label1(70)", "sec");
 }
 
-Choice& StartF1Keys::F1_MODE() const { return window_.Controls().Get<Choice>("F1_MODE"); }
-Choice& StartF1Keys::CONTROL_FUNC_F1() const { return window_.Controls().Get<Choice>("CONTROL_FUNC_F1"); }
-Choice& StartF1Keys::R0_KEY_EMS() const { return window_.Controls().Get<Choice>("R0_KEY_EMS"); }
-Frame& StartF1Keys::ACCDELAY_DOWN_F1() const { return window_.Controls().Get<Frame>("ACCDELAY_DOWN_F1"); }
+Choice& StartF1Keys::F1_MODE() const { return controls_.Get<Choice>("F1_MODE"); }
+Choice& StartF1Keys::CONTROL_FUNC_F1() const { return controls_.Get<Choice>("CONTROL_FUNC_F1"); }
+Choice& StartF1Keys::R0_KEY_EMS() const { return controls_.Get<Choice>("R0_KEY_EMS"); }
+Frame& StartF1Keys::ACCDELAY_DOWN_F1() const { return controls_.Get<Frame>("ACCDELAY_DOWN_F1"); }
 
 void StartF1Keys::F1_MODE_Click() {
   const int mode = F1_MODE().Index();
@@ -49,7 +50,7 @@ void StartF1Keys::F1_MODE_Click() {
   // The F1 lists are the standard unit's. Hidden on the six-pair unit they
   // still write the F1 bits of pair 5's byte, so they edit it as the
   // standard unit reads it.
-  EditSettings(window_.Image(), UnitModel::Standard, [function](UnitSettings& s) {
+  EditSettings(image_, UnitModel::Standard, [function](UnitSettings& s) {
     s.f1Function = function;
     s.f1Ems = EmsChoice::ControlByEms;
   });
@@ -60,36 +61,36 @@ void StartF1Keys::ShowModeControls() {
   const bool toggle = F1_MODE().Index() == kToggle;
   ACCDELAY_DOWN_F1().SetVisible(!toggle);
   // On the six-pair unit pair 5's own lists carry the emergency-stop choice.
-  CONTROL_FUNC_F1().SetVisible(toggle && !window_.Pairs().PairFiveFrame().Visible());
+  CONTROL_FUNC_F1().SetVisible(toggle && !pairs_.PairFiveFrame().Visible());
 }
 
 void StartF1Keys::CONTROL_FUNC_F1_Click() {
   // The F1 key's emergency-stop choice is pair 5's bypass bit.
-  window_.Pairs().CONTROL_FUNC_UD(11).Select(CONTROL_FUNC_F1().Index());
+  pairs_.CONTROL_FUNC_UD(11).Select(CONTROL_FUNC_F1().Index());
 }
 
 void StartF1Keys::R0_KEY_EMS_Click() {
   const bool bypass = R0_KEY_EMS().Index() != kControlByEms;
   bool toggleMode = false;
-  EditWindowSettings(window_, [&](UnitSettings& s) {
+  EditWindowSettings(image_, controls_, [&](UnitSettings& s) {
     toggleMode = s.powerOnMode == PowerOnMode::Toggle;
     s.startKeyEms = bypass ? EmsChoice::BypassEms : EmsChoice::ControlByEms;
   });
   // The codec reads the START key's bit in the Toggle mode only, where the
   // list shows; hidden in the other modes, the list still writes the bit.
   if (!toggleMode) {
-    window_.Image().SetImageBit(bytemap::kPowerOnMode, bytemap::kPowerOnStartBypassesEmsBit, bypass ? 1 : 0);
+    image_.SetImageBit(bytemap::kPowerOnMode, bytemap::kPowerOnStartBypassesEmsBit, bypass ? 1 : 0);
   }
 }
 
 void StartF1Keys::DecodeF1Key() {
-  if (window_.Controls().Get<TextField>("RC_MODETYPES").Text() == kSixPairModelText) {
+  if (controls_.Get<TextField>("RC_MODETYPES").Text() == kSixPairModelText) {
     F1_MODE().SetVisible(false);
     ACCDELAY_DOWN_F1().SetVisible(false);
     CONTROL_FUNC_F1().SetVisible(false);
     return;
   }
-  const std::string bits = BitPattern(window_.Image().ReadImageByte(bytemap::kF1Function));
+  const std::string bits = BitPattern(image_.ReadImageByte(bytemap::kF1Function));
   const auto bitAt = [&](int position) { return bits[static_cast<std::size_t>(position - 1)]; };
   const std::string key{bitAt(bytemap::kF1EmsBypassBit), bitAt(bytemap::kF1ToggleBitA), bitAt(bytemap::kF1ToggleBitB)};
   if (const auto row = paircodes::FindF1KeyRow(key)) {

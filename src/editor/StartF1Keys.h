@@ -4,7 +4,9 @@
 
 namespace k9r {
 
-class MainWindow;
+class ControlSet;
+class PairEditing;
+class SetupImage;
 
 // The START key's emergency-stop choice and the F1 key of the standard
 // unit. The F1 key has no byte of its own: it shares the function byte of
@@ -13,7 +15,7 @@ class StartF1Keys {
  public:
   static constexpr const char* kSixPairModelText = " K9R-16A/B";
 
-  explicit StartF1Keys(MainWindow& window);
+  StartF1Keys(ControlSet& controls, SetupImage& image, PairEditing& pairs);
 
   Choice& F1_MODE() const;
   Choice& CONTROL_FUNC_F1() const;
@@ -30,7 +32,9 @@ class StartF1Keys {
   void CONTROL_FUNC_F1_Click();
   void R0_KEY_EMS_Click();
 
-  MainWindow& window_;
+  ControlSet& controls_;
+  SetupImage& image_;
+  PairEditing& pairs_;
 };
 
 }  // namespace k9r

@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "core/ByteMap.h"
+#include "core/SetupImage.h"
 #include "core/TimeTables.h"
-#include "editor/MainWindow.h"
+#include "editor/ControlSet.h"
 #include "editor/SettingsEdit.h"
 
 namespace k9r {
@@ -25,78 +26,77 @@ void ShowDecodedItem(Choice& list, std::optional<std::string_view> item) {
 
 }  // namespace
 
-TimeLists::TimeLists(MainWindow& window) : window_(window) {
+TimeLists::TimeLists(ControlSet& controls, SetupImage& image)
+    : controls_(controls), image_(image) {
   BuildPairLists();
   BuildSingleLists();
 }
 
 void TimeLists::BuildPairLists() {
-  ControlSet& controls = window_.Controls();
   const auto delayItems = ItemTexts(timetables::DelayTimeItems());
   for (int pair = 0; pair < bytemap::kPairCount; ++pair) {
-    Choice& interlock = controls.Add<Choice>(Indexed("INTL_DelayTime_UP", pair), delayItems);
+    Choice& interlock = controls_.Add<Choice>(Indexed("INTL_DelayTime_UP", pair), delayItems);
     interlock.OnSelect([this, pair] {
       INTL_DelayTime_UP(pair).SetVisible(true);
       StorePairDelay(pair, &PairSettings::interlockDelay, INTL_DelayTime_UP(pair).Text());
     });
-    controls.Add<Choice>(Indexed("TIME_ACCDELAY_UP", pair), delayItems).OnSelect([this, pair] {
+    controls_.Add<Choice>(Indexed("TIME_ACCDELAY_UP", pair), delayItems).OnSelect([this, pair] {
       StorePairDelay(pair, &PairSettings::firstKeyDelay, TIME_ACCDELAY_UP(pair).Text());
     });
-    controls.Add<Choice>(Indexed("TIME_ACCDELAY_DN", pair), delayItems).OnSelect([this, pair] {
+    controls_.Add<Choice>(Indexed("TIME_ACCDELAY_DN", pair), delayItems).OnSelect([this, pair] {
       StorePairDelay(pair, &PairSettings::secondKeyDelay, TIME_ACCDELAY_DN(pair).Text());
     });
   }
-  controls.Add<Choice>("TIME_ACCDELAY_DN_F1", delayItems).OnSelect([this] { TIME_ACCDELAY_DN_F1_Click(); });
+  controls_.Add<Choice>("TIME_ACCDELAY_DN_F1", delayItems).OnSelect([this] { TIME_ACCDELAY_DN_F1_Click(); });
 }
 
 void TimeLists::BuildSingleLists() {
-  ControlSet& controls = window_.Controls();
-  controls.Add<Choice>("TIME_INCHING", ItemTexts(timetables::InchingTimeItems())).OnSelect([this] {
+  controls_.Add<Choice>("TIME_INCHING", ItemTexts(timetables::InchingTimeItems())).OnSelect([this] {
     StoreTime([](UnitSettings& s) -> TimeSetting& { return s.inchingTime; }, TIME_INCHING().Text());
   });
-  controls.Add<Choice>("PASSIVE_EMS_time", ItemTexts(timetables::PassiveEmsTimeItems())).OnSelect([this] {
+  controls_.Add<Choice>("PASSIVE_EMS_time", ItemTexts(timetables::PassiveEmsTimeItems())).OnSelect([this] {
     StoreTime([](UnitSettings& s) -> TimeSetting& { return s.passiveEmsTime; }, PASSIVE_EMS_time().Text());
   });
 
   std::vector<std::string> ledItems;
   for (const auto& row : timetables::LedOffTimeRows()) ledItems.emplace_back(row.text);
-  controls.Add<Choice>("LED_OFF_TIME", std::move(ledItems)).OnSelect([this] { LED_OFF_TIME_Click(); });
+  controls_.Add<Choice>("LED_OFF_TIME", std::move(ledItems)).OnSelect([this] { LED_OFF_TIME_Click(); });
 
   const auto keyDelayItems = timetables::KeyDelayItems();
   for (int key = 0; key < bytemap::kKeyDelayCount; ++key) {
-    controls.Add<Choice>(std::string(kKeyDelayListNames[key]), std::vector<std::string>(keyDelayItems.begin(), keyDelayItems.end()))
+    controls_.Add<Choice>(std::string(kKeyDelayListNames[key]), std::vector<std::string>(keyDelayItems.begin(), keyDelayItems.end()))
         .OnSelect([this, key] {
           // The unit takes the same 0.3 s for every key whatever the list shows.
-          window_.Image().WriteImageByte(bytemap::KeyDelayAddress(key), timetables::kKeyDelayStoredByte);
+          image_.WriteImageByte(bytemap::KeyDelayAddress(key), timetables::kKeyDelayStoredByte);
         });
   }
 }
 
 Choice& TimeLists::INTL_DelayTime_UP(int pair) const {
-  return window_.Controls().Get<Choice>(Indexed("INTL_DelayTime_UP", pair));
+  return controls_.Get<Choice>(Indexed("INTL_DelayTime_UP", pair));
 }
 
 Choice& TimeLists::TIME_ACCDELAY_UP(int pair) const {
-  return window_.Controls().Get<Choice>(Indexed("TIME_ACCDELAY_UP", pair));
+  return controls_.Get<Choice>(Indexed("TIME_ACCDELAY_UP", pair));
 }
 
 Choice& TimeLists::TIME_ACCDELAY_DN(int pair) const {
-  return window_.Controls().Get<Choice>(Indexed("TIME_ACCDELAY_DN", pair));
+  return controls_.Get<Choice>(Indexed("TIME_ACCDELAY_DN", pair));
 }
 
-Choice& TimeLists::TIME_ACCDELAY_DN_F1() const { return window_.Controls().Get<Choice>("TIME_ACCDELAY_DN_F1"); }
-Choice& TimeLists::TIME_INCHING() const { return window_.Controls().Get<Choice>("TIME_INCHING"); }
-Choice& TimeLists::PASSIVE_EMS_time() const { return window_.Controls().Get<Choice>("PASSIVE_EMS_time"); }
-Choice& TimeLists::LED_OFF_TIME() const { return window_.Controls().Get<Choice>("LED_OFF_TIME"); }
+Choice& TimeLists::TIME_ACCDELAY_DN_F1() const { return controls_.Get<Choice>("TIME_ACCDELAY_DN_F1"); }
+Choice& TimeLists::TIME_INCHING() const { return controls_.Get<Choice>("TIME_INCHING"); }
+Choice& TimeLists::PASSIVE_EMS_time() const { return controls_.Get<Choice>("PASSIVE_EMS_time"); }
+Choice& TimeLists::LED_OFF_TIME() const { return controls_.Get<Choice>("LED_OFF_TIME"); }
 
 Choice& TimeLists::KeyDelayList(int key) const {
-  return window_.Controls().Get<Choice>(kKeyDelayListNames[static_cast<std::size_t>(key)]);
+  return controls_.Get<Choice>(kKeyDelayListNames[static_cast<std::size_t>(key)]);
 }
 
 std::span<const std::string_view> TimeLists::KeyDelayListNames() { return kKeyDelayListNames; }
 
 void TimeLists::settimes(std::string_view timeText, int address) {
-  if (const auto byte = timetables::TimeByteOf(timeText)) window_.Image().WriteImageByte(address, *byte);
+  if (const auto byte = timetables::TimeByteOf(timeText)) image_.WriteImageByte(address, *byte);
 }
 
 void TimeLists::ResetDelayTimes(int pair) {
@@ -107,12 +107,12 @@ void TimeLists::ResetDelayTimes(int pair) {
 
 void TimeLists::StoreTime(const std::function<TimeSetting&(UnitSettings&)>& setting, std::string_view text) {
   EditWindowSettings(
-      window_, [&](UnitSettings& s) { setting(s) = std::string(text); }, [&](UnitSettings& s) { setting(s).reset(); });
+      image_, controls_, [&](UnitSettings& s) { setting(s) = std::string(text); }, [&](UnitSettings& s) { setting(s).reset(); });
 }
 
 void TimeLists::StorePairDelay(int pair, TimeSetting PairSettings::*delay, std::string_view text) {
   const auto index = static_cast<std::size_t>(pair);
-  if (pair < PairCountOf(ModelShown(window_))) {
+  if (pair < PairCountOf(ModelShown(controls_))) {
     StoreTime([index, delay](UnitSettings& s) -> TimeSetting& { return s.pairs[index].*delay; }, text);
     return;
   }
@@ -138,7 +138,7 @@ void TimeLists::LED_OFF_TIME_Click() {
                                   [this](const auto& row) { return row.text == LED_OFF_TIME().Text(); });
   const std::string time((found != rows.end() ? *found : rows[timetables::kLedOffTimeDefaultItem]).text);
   EditWindowSettings(
-      window_,
+      image_, controls_,
       [&time](UnitSettings& s) {
         s.txLedOn = true;
         s.ledOffTime = time;

@@ -11,7 +11,8 @@
 
 namespace k9r {
 
-class MainWindow;
+class ControlSet;
+class SetupImage;
 
 // Every time list of the window: the interlock and acceleration delays of
 // the six pairs, the F1 key's delay, the inching and passive-EMS times, the
@@ -21,7 +22,7 @@ class MainWindow;
 // changes.
 class TimeLists {
  public:
-  explicit TimeLists(MainWindow& window);
+  TimeLists(ControlSet& controls, SetupImage& image);
 
   Choice& INTL_DelayTime_UP(int pair) const;
   Choice& TIME_ACCDELAY_UP(int pair) const;
@@ -63,7 +64,8 @@ class TimeLists {
   void StoreTime(const std::function<TimeSetting&(UnitSettings&)>& setting, std::string_view text);
   void StorePairDelay(int pair, TimeSetting PairSettings::*delay, std::string_view text);
 
-  MainWindow& window_;
+  ControlSet& controls_;
+  SetupImage& image_;
 };
 
 }  // namespace k9r

@@ -6,7 +6,6 @@
 #include "core/EmsTimesCounts.h"
 #include "core/SetupImage.h"
 #include "core/TimeTables.h"
-#include "editor/MainWindow.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
 #include "editor/UnitFunctions.h"
@@ -25,7 +24,7 @@ int ItemOfBit(int byteValue, int position, int itemWhenSet, int itemWhenClear) {
 
 bool UnitFunctions::DecodePowerOnMode(std::string_view storedText) {
   Choice& powerOnMode = List("POWER_ON_MODE");
-  Choice& startKeyEms = window_.Keys().R0_KEY_EMS();
+  Choice& startKeyEms = keys_.R0_KEY_EMS();
   if (storedText == "00" || storedText == "80") {
     powerOnMode.Select(0);
   } else if (storedText == "01" || storedText == "81") {
@@ -88,12 +87,12 @@ void UnitFunctions::DecodeLedSwitch(int unitByte) {
   }
   // Switching the LED on selects the default off-time, which rewrites the
   // word: read the unit's word first.
-  const SetupImage& image = window_.Image();
+  const SetupImage& image = image_;
   const std::string offTime =
       image.CellText(ImageCellIndex(kLedOffTime)) + image.CellText(ImageCellIndex(kLedOffTime + 1));
   List("LED_ON_OFF_SW").Select(0);
   FrameNamed("LED_TIMESBOX").SetVisible(true);
-  window_.Times().ShowLedOffTime(offTime);
+  times_.ShowLedOffTime(offTime);
 }
 
 void UnitFunctions::DecodeSavePower(int unitByte) {

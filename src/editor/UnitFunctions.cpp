@@ -4,8 +4,9 @@
 
 #include "core/ByteMap.h"
 #include "core/EmsTimesCounts.h"
+#include "core/SetupImage.h"
 #include "core/TimeTables.h"
-#include "editor/MainWindow.h"
+#include "editor/ControlSet.h"
 #include "editor/PairEditing.h"
 #include "editor/SettingsEdit.h"
 #include "editor/StartF1Keys.h"
@@ -83,7 +84,8 @@ const SettingLabel* SettingLabelOf(std::string_view list) {
   return nullptr;
 }
 
-UnitFunctions::UnitFunctions(MainWindow& window) : window_(window) {
+UnitFunctions::UnitFunctions(ControlSet& controls, SetupImage& image, PairEditing& pairs, TimeLists& times, StartF1Keys& keys)
+    : controls_(controls), image_(image), pairs_(pairs), times_(times), keys_(keys) {
   BuildReceiverGroup();
   BuildTransmitterGroup();
   BuildSpecFuncGroup();
@@ -91,86 +93,82 @@ UnitFunctions::UnitFunctions(MainWindow& window) : window_(window) {
 }
 
 void UnitFunctions::BuildSettingLabels() {
-  ControlSet& controls = window_.Controls();
   for (const SettingLabel& entry : kSettingLabels) {
-    controls.Add<Label>(std::string(entry.label), std::string(entry.caption));
+    controls_.Add<Label>(std::string(entry.label), std::string(entry.caption));
   }
-  controls.Add<Label>(std::string(kSecondsUnit), "sec");
+  controls_.Add<Label>(std::string(kSecondsUnit), "sec");
 }
 
 void UnitFunctions::BuildReceiverGroup() {
-  ControlSet& controls = window_.Controls();
-  controls.Add<Frame>("RC_INFOMATION", "RECEIVER FUNCTION");
-  controls.Add<Choice>("POWER_ON_MODE", std::vector<std::string>{"Normal", "Toggle", "Inching / Acceleration"})
+  controls_.Add<Frame>("RC_INFOMATION", "RECEIVER FUNCTION");
+  controls_.Add<Choice>("POWER_ON_MODE", std::vector<std::string>{"Normal", "Toggle", "Inching / Acceleration"})
       .OnSelect([this] { POWER_ON_MODE_Click(); });
-  controls.Add<Frame>("INCHINE_TIMES");
-  controls
+  controls_.Add<Frame>("INCHINE_TIMES");
+  controls_
       .Add<Choice>("POWER_ON_OFF_SW", std::vector<std::string>{"Any-Pushbutton", "Start-Pushbutton / Key",
                                                                "E.U(Simple)", "E.U(Standard)"})
       .OnSelect([this] { POWER_ON_OFF_SW_Click(); });
-  controls.Add<Choice>("REMOTE_SET_SW", std::vector<std::string>{"Enable", "Disable"}).OnSelect([this] {
+  controls_.Add<Choice>("REMOTE_SET_SW", std::vector<std::string>{"Enable", "Disable"}).OnSelect([this] {
     REMOTE_SET_SW_Click();
   });
-  controls.Add<Choice>("PASSIVE_ACT", std::vector<std::string>{"Power-Off", "Relay-Off"}).OnSelect([this] {
+  controls_.Add<Choice>("PASSIVE_ACT", std::vector<std::string>{"Power-Off", "Relay-Off"}).OnSelect([this] {
     PASSIVE_ACT_Click();
   });
-  controls.Add<Frame>("AUTO_OFF_RX_TIMES_BOX");
-  controls.Add<Choice>("AUTO_OFF_RX_TIMES", AutoOffItems(timetables::RxAutoOffRows())).OnSelect([this] {
+  controls_.Add<Frame>("AUTO_OFF_RX_TIMES_BOX");
+  controls_.Add<Choice>("AUTO_OFF_RX_TIMES", AutoOffItems(timetables::RxAutoOffRows())).OnSelect([this] {
     AUTO_OFF_RX_TIMES_Click();
   });
 }
 
 void UnitFunctions::BuildTransmitterGroup() {
-  ControlSet& controls = window_.Controls();
-  controls.Add<Frame>("TRANSMETER_FUNC_BOX", "TRANSMITTER FUNCTION");
-  controls.Add<Choice>("TRANSMIT_MODE", std::vector<std::string>{"Continuous", "Non-Continuous"}).OnSelect([this] {
+  controls_.Add<Frame>("TRANSMETER_FUNC_BOX", "TRANSMITTER FUNCTION");
+  controls_.Add<Choice>("TRANSMIT_MODE", std::vector<std::string>{"Continuous", "Non-Continuous"}).OnSelect([this] {
     TRANSMIT_MODE_Click();
   });
-  controls.Add<Choice>("AUTO_OFF_TX_SW", std::vector<std::string>{"Enable", "Disable"}).OnSelect([this] {
+  controls_.Add<Choice>("AUTO_OFF_TX_SW", std::vector<std::string>{"Enable", "Disable"}).OnSelect([this] {
     AUTO_OFF_TX_SW_Click();
   });
-  controls.Add<Frame>("AUTO_OFF_TX_TIMES_BOX");
-  controls.Add<Choice>("AUTO_OFF_TX_TIMES", AutoOffItems(timetables::TxAutoOffRows())).OnSelect([this] {
+  controls_.Add<Frame>("AUTO_OFF_TX_TIMES_BOX");
+  controls_.Add<Choice>("AUTO_OFF_TX_TIMES", AutoOffItems(timetables::TxAutoOffRows())).OnSelect([this] {
     AUTO_OFF_TX_TIMES_Click();
   });
-  controls.Add<Choice>("SAVE_POWER_SW", std::vector<std::string>{"Disable", "Enable"}).OnSelect([this] {
+  controls_.Add<Choice>("SAVE_POWER_SW", std::vector<std::string>{"Disable", "Enable"}).OnSelect([this] {
     SAVE_POWER_SW_Click();
   });
-  controls.Add<Choice>("LED_ON_OFF_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
+  controls_.Add<Choice>("LED_ON_OFF_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
     LED_ON_OFF_SW_Click();
   });
-  controls.Add<Frame>("LED_TIMESBOX");
+  controls_.Add<Frame>("LED_TIMESBOX");
 }
 
 void UnitFunctions::BuildSpecFuncGroup() {
-  ControlSet& controls = window_.Controls();
-  controls.Add<Choice>("LOWER_BATTERY", std::vector<std::string>{"Continuous", "Off"}).OnSelect([this] {
+  controls_.Add<Choice>("LOWER_BATTERY", std::vector<std::string>{"Continuous", "Off"}).OnSelect([this] {
     LOWER_BATTERY_Click();
   });
-  controls.Add<Choice>("BATTERY_CONT_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
+  controls_.Add<Choice>("BATTERY_CONT_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
     BATTERY_CONT_SW_Click();
   });
-  controls.Add<Frame>("AUTO_OFF_RXBOX");
-  controls.Add<Choice>("AUTO_OFF_RX_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
+  controls_.Add<Frame>("AUTO_OFF_RXBOX");
+  controls_.Add<Choice>("AUTO_OFF_RX_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
     AUTO_OFF_RX_SW_Click();
   });
   // Shown for the unit's sake only: the editor stores none of these three.
-  controls.Add<Choice>("AUTO_OFF_EMS_SW", std::vector<std::string>{"ON", "OFF"});
-  controls.Add<Choice>("BATTERY_TIMES", BatteryTimesItems());
-  controls.Add<Choice>("CHKSUM_SW1", std::vector<std::string>{"On", "Off"});
-  controls.Add<Choice>("ems_times", EmsTimesItems()).OnSelect([this] { ems_times_Click(); });
+  controls_.Add<Choice>("AUTO_OFF_EMS_SW", std::vector<std::string>{"ON", "OFF"});
+  controls_.Add<Choice>("BATTERY_TIMES", BatteryTimesItems());
+  controls_.Add<Choice>("CHKSUM_SW1", std::vector<std::string>{"On", "Off"});
+  controls_.Add<Choice>("ems_times", EmsTimesItems()).OnSelect([this] { ems_times_Click(); });
 }
 
-Choice& UnitFunctions::List(std::string_view name) const { return window_.Controls().Get<Choice>(name); }
+Choice& UnitFunctions::List(std::string_view name) const { return controls_.Get<Choice>(name); }
 
-Frame& UnitFunctions::FrameNamed(std::string_view name) const { return window_.Controls().Get<Frame>(name); }
+Frame& UnitFunctions::FrameNamed(std::string_view name) const { return controls_.Get<Frame>(name); }
 
 void UnitFunctions::SetBit(int address, int position, int value) {
-  window_.Image().SetImageBit(address, position, value);
+  image_.SetImageBit(address, position, value);
 }
 
 void UnitFunctions::Edit(const SettingsChange& change, const SettingsChange& storedOutright) {
-  EditWindowSettings(window_, change, storedOutright);
+  EditWindowSettings(image_, controls_, change, storedOutright);
 }
 
 void UnitFunctions::TrimPowerSwitchList() {
@@ -194,10 +192,10 @@ void UnitFunctions::ShowEuStandardPowerSwitch() {
 
 void UnitFunctions::POWER_ON_MODE_Click() {
   Choice& powerOnMode = List("POWER_ON_MODE");
-  Choice& startKeyEms = window_.Keys().R0_KEY_EMS();
+  Choice& startKeyEms = keys_.R0_KEY_EMS();
   FrameNamed("INCHINE_TIMES").SetVisible(false);
   for (int pair = 0; pair < kPairsWithInchingModes; ++pair) {
-    const Choice& mode = window_.Pairs().MODELTYPE_NO(pair);
+    const Choice& mode = pairs_.MODELTYPE_NO(pair);
     for (int item : kInchingModeItems) {
       if (ShowsItemOfItsOwn(mode, item)) powerOnMode.Select(kInchingItem);
     }
@@ -212,7 +210,7 @@ void UnitFunctions::POWER_ON_MODE_Click() {
     case 1: {
       startKeyEms.SetVisible(true);
       // The START key's bit stays as it is until its own list changes.
-      const int powerOnByte = window_.Image().ReadImageByte(kPowerOnMode);
+      const int powerOnByte = image_.ReadImageByte(kPowerOnMode);
       const bool startKeyBypasses = BitAt(powerOnByte, kPowerOnStartBypassesEmsBit) == 1;
       Edit([startKeyBypasses](UnitSettings& s) {
         s.powerOnMode = PowerOnMode::Toggle;
@@ -227,7 +225,7 @@ void UnitFunctions::POWER_ON_MODE_Click() {
       Edit([](UnitSettings& s) { s.powerOnMode = PowerOnMode::InchingAcceleration; });
       ClearStartKeyBypass();
       startKeyEms.Select(0);
-      window_.Times().TIME_INCHING().Select(kDefaultInchingTime);
+      times_.TIME_INCHING().Select(kDefaultInchingTime);
       break;
     default:
       break;
@@ -298,7 +296,7 @@ void UnitFunctions::LED_ON_OFF_SW_Click() {
   if (List("LED_ON_OFF_SW").Index() == 0) {
     FrameNamed("LED_TIMESBOX").SetVisible(true);
     Edit([](UnitSettings& s) { s.txLedOn = true; });
-    window_.Times().LED_OFF_TIME().Select(timetables::kLedOffTimeDefaultItem);
+    times_.LED_OFF_TIME().Select(timetables::kLedOffTimeDefaultItem);
     return;
   }
   // The off-time word stays as it is for when the LED is switched on again.

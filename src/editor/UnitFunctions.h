@@ -9,7 +9,11 @@
 
 namespace k9r {
 
-class MainWindow;
+class ControlSet;
+class PairEditing;
+class SetupImage;
+class StartF1Keys;
+class TimeLists;
 
 // The label that names a whole-unit setting in the window and, after a time
 // list, its unit label. The language file addresses both by their Label1
@@ -31,7 +35,7 @@ const SettingLabel* SettingLabelOf(std::string_view list);
 // items from stored bytes; the image decoder calls them in its own order.
 class UnitFunctions {
  public:
-  explicit UnitFunctions(MainWindow& window);
+  UnitFunctions(ControlSet& controls, SetupImage& image, PairEditing& pairs, TimeLists& times, StartF1Keys& keys);
 
   Choice& List(std::string_view name) const;
 
@@ -93,7 +97,11 @@ class UnitFunctions {
   void ClearStartKeyBypass();
   Frame& FrameNamed(std::string_view name) const;
 
-  MainWindow& window_;
+  ControlSet& controls_;
+  SetupImage& image_;
+  PairEditing& pairs_;
+  TimeLists& times_;
+  StartF1Keys& keys_;
   std::string euStandardText_ = "E.U(Standard)";
 };
 

@@ -193,9 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsEditTest, TheWindowsModelIsTheOneItShows) {
   Window().Controls().Get<TextField>("RC_MODETYPES").SetText(" K9R-16A/B");
-  EXPECT_EQ(ModelShown(Window()), UnitModel::SixPair);
+  EXPECT_EQ(ModelShown(Window().Controls()), UnitModel::SixPair);
   Window().Controls().Get<TextField>("RC_MODETYPES").SetText(" K9R");
-  EXPECT_EQ(ModelShown(Window()), UnitModel::Standard);
+  EXPECT_EQ(ModelShown(Window().Controls()), UnitModel::Standard);
 }
 
 }  // namespace
