@@ -42,9 +42,9 @@ void SelectPairDefaults(MainWindow& window) {
       // already show "0.0".
       const std::string zero = times.TIME_ACCDELAY_UP(1).Items().front();
       times.TIME_ACCDELAY_UP(0).SelectText(zero);
-      times.settimes(zero, bytemap::FirstKeyAccDelayAddress(0));
+      times.WriteTimeByte(zero, bytemap::FirstKeyAccDelayAddress(0));
       times.TIME_ACCDELAY_DN(0).SelectText(zero);
-      times.settimes(zero, bytemap::SecondKeyAccDelayAddress(0));
+      times.WriteTimeByte(zero, bytemap::SecondKeyAccDelayAddress(0));
     }
     times.TIME_ACCDELAY_UP(pair).Select(0);
     times.TIME_ACCDELAY_DN(pair).Select(0);

@@ -95,13 +95,13 @@ bool UnitTransfer::DecodeFields() {
 
   rKeyPairs.pair3Times = ReadPairTimeTexts(image, 3);
   rKeyPairs.pair4Times = ReadPairTimeTexts(image, 4);
-  for (int pair = 0; pair < kPairCount; ++pair) times.Show_DELAYTIME(pair, text(InterlockDelayAddress(pair)));
+  for (int pair = 0; pair < kPairCount; ++pair) times.ShowInterlockDelay(pair, text(InterlockDelayAddress(pair)));
   for (int pair = 0; pair < kPairCount; ++pair) {
-    times.Show_ACCDELAY(pair, text(FirstKeyAccDelayAddress(pair)), 0);
-    times.Show_ACCDELAY(pair, text(SecondKeyAccDelayAddress(pair)), 1);
+    times.ShowAccDelay(pair, text(FirstKeyAccDelayAddress(pair)), 0);
+    times.ShowAccDelay(pair, text(SecondKeyAccDelayAddress(pair)), 1);
   }
-  times.Show_INCHTIME(0, inchingTime);
-  times.Show_PASS_EMS_TIME(0, text(kPassiveEmsTime));
+  times.ShowInchingTime(0, inchingTime);
+  times.ShowPassiveEmsTime(0, text(kPassiveEmsTime));
 
   if (!functions.DecodePowerOnMode(powerOnMode)) {
     functions.List("POWER_ON_MODE").Select(0);
@@ -111,7 +111,7 @@ bool UnitTransfer::DecodeFields() {
     return false;
   }
   // The inching power-on mode selected the default inching time.
-  times.Show_INCHTIME(0, inchingTime);
+  times.ShowInchingTime(0, inchingTime);
   // The per-key delays are not read from the unit: every decode shows, and
   // stores, their default.
   for (int key = 0; key < kKeyDelayCount; ++key) times.KeyDelayList(key).Select(timetables::kKeyDelayDefaultItem);

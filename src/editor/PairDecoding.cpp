@@ -188,9 +188,9 @@ void PairDecoding::DecodeRKeyPairs(const RKeyPairTexts& saved) {
 
 void PairDecoding::ShowTimes(int pair, const PairTimeTexts& times) {
   TimeLists& lists = times_;
-  lists.Show_DELAYTIME(pair, times.interlockDelay);
-  lists.Show_ACCDELAY(pair, times.firstKeyAccDelay, 0);
-  lists.Show_ACCDELAY(pair, times.secondKeyAccDelay, 1);
+  lists.ShowInterlockDelay(pair, times.interlockDelay);
+  lists.ShowAccDelay(pair, times.firstKeyAccDelay, 0);
+  lists.ShowAccDelay(pair, times.secondKeyAccDelay, 1);
 }
 
 std::string PairDecoding::CellText(int address) const { return image_.CellText(ImageCellIndex(address)); }

@@ -135,7 +135,7 @@ void PairEditing::BuildPair(int pair) {
   });
   for (int index : {2 * pair, 2 * pair + 1}) {
     controls_.Add<Choice>(Indexed("CONTROL_FUNC_UD", index), EmsItemsOfList(index)).OnSelect([this, index] {
-      CONTROL_FUNC_UD_Click(index);
+      StoreEmsChoice(index);
     });
   }
 
@@ -241,15 +241,15 @@ void PairEditing::FollowInterlockChoice(int /*index*/) {
   }
 }
 
-void PairEditing::CONTROL_FUNC_UD_Click(int index) {
+void PairEditing::StoreEmsChoice(int index) {
   const int selected = CONTROL_FUNC_UD(index).Index();
   // Both keys of a pair share one bypass bit, so the partner list follows.
   const int partner = index % 2 == 0 ? index + 1 : index - 1;
   CONTROL_FUNC_UD(partner).Select(selected);
-  Select_EMS_Table(index, selected == 1 ? 1 : 0);
+  StoreBypassBit(index, selected == 1 ? 1 : 0);
 }
 
-void PairEditing::Select_EMS_Table(int index, int value) {
+void PairEditing::StoreBypassBit(int index, int value) {
   if (index < 0 || index >= kEmsListCount) return;
   const auto pair = static_cast<std::size_t>(index / 2);
   EditWindowSettings(image_, controls_, [pair, value](UnitSettings& s) {

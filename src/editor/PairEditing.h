@@ -55,10 +55,10 @@ class PairEditing {
 
   void MoveFocusOnEnter(int index, int& key);
   void FollowInterlockChoice(int index);
-  void CONTROL_FUNC_UD_Click(int index);
+  void StoreEmsChoice(int index);
   // Writes the bypass bit of the pair that emergency-stop list `index`
   // belongs to; an index outside 0-11 writes nothing.
-  void Select_EMS_Table(int index, int value);
+  void StoreBypassBit(int index, int value);
 
   // Makes a pair list show an item, as the mode presets do: the interlock
   // list by its text, so that its text-change handling runs. A list built

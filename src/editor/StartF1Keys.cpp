@@ -24,12 +24,12 @@ StartF1Keys::StartF1Keys(ControlSet& controls, SetupImage& image, PairEditing& p
   controls_.Add<Frame>("START_FUNC", "START / F1 KEY");
   controls_.Add<Label>("START_KEY_TITLE", "START KEY ");
   controls_.Add<Choice>("R0_KEY_EMS", std::vector<std::string>{"Control by EMS", "Bypass EMS"}).OnSelect([this] {
-    R0_KEY_EMS_Click();
+    StoreStartKeyEms();
   });
   controls_.Add<Label>("Label1(87)", "F1 KEY ");
-  controls_.Add<Choice>("F1_MODE", std::vector<std::string>{"Normal", "Toggle"}).OnSelect([this] { F1_MODE_Click(); });
+  controls_.Add<Choice>("F1_MODE", std::vector<std::string>{"Normal", "Toggle"}).OnSelect([this] { StoreF1Function(); });
   controls_.Add<Choice>("CONTROL_FUNC_F1", std::vector<std::string>{"Control by EMS", "Bypass EMS"}).OnSelect([this] {
-    CONTROL_FUNC_F1_Click();
+    StoreF1Ems();
   });
   controls_.Add<Frame>("ACCDELAY_DOWN_F1");
   controls_.Add<Label>("Label1(49)", "F1 Delay");
@@ -42,7 +42,7 @@ Choice& StartF1Keys::CONTROL_FUNC_F1() const { return controls_.Get<Choice>("CON
 Choice& StartF1Keys::R0_KEY_EMS() const { return controls_.Get<Choice>("R0_KEY_EMS"); }
 Frame& StartF1Keys::ACCDELAY_DOWN_F1() const { return controls_.Get<Frame>("ACCDELAY_DOWN_F1"); }
 
-void StartF1Keys::F1_MODE_Click() {
+void StartF1Keys::StoreF1Function() {
   const int mode = F1_MODE().Index();
   if (mode < 0) return;
   ShowModeControls();
@@ -64,12 +64,12 @@ void StartF1Keys::ShowModeControls() {
   CONTROL_FUNC_F1().SetVisible(toggle && !pairs_.PairFiveFrame().Visible());
 }
 
-void StartF1Keys::CONTROL_FUNC_F1_Click() {
+void StartF1Keys::StoreF1Ems() {
   // The F1 key's emergency-stop choice is pair 5's bypass bit.
   pairs_.CONTROL_FUNC_UD(11).Select(CONTROL_FUNC_F1().Index());
 }
 
-void StartF1Keys::R0_KEY_EMS_Click() {
+void StartF1Keys::StoreStartKeyEms() {
   const bool bypass = R0_KEY_EMS().Index() != kControlByEms;
   bool toggleMode = false;
   EditWindowSettings(image_, controls_, [&](UnitSettings& s) {

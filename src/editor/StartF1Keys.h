@@ -28,9 +28,9 @@ class StartF1Keys {
  private:
   // The delay for a Normal F1 key, the emergency-stop choice for a Toggle one.
   void ShowModeControls();
-  void F1_MODE_Click();
-  void CONTROL_FUNC_F1_Click();
-  void R0_KEY_EMS_Click();
+  void StoreF1Function();
+  void StoreF1Ems();
+  void StoreStartKeyEms();
 
   ControlSet& controls_;
   SetupImage& image_;

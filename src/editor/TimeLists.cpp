@@ -47,7 +47,7 @@ void TimeLists::BuildPairLists() {
       StorePairDelay(pair, &PairSettings::secondKeyDelay, TIME_ACCDELAY_DN(pair).Text());
     });
   }
-  controls_.Add<Choice>("TIME_ACCDELAY_DN_F1", delayItems).OnSelect([this] { TIME_ACCDELAY_DN_F1_Click(); });
+  controls_.Add<Choice>("TIME_ACCDELAY_DN_F1", delayItems).OnSelect([this] { StoreF1Delay(); });
 }
 
 void TimeLists::BuildSingleLists() {
@@ -60,7 +60,7 @@ void TimeLists::BuildSingleLists() {
 
   std::vector<std::string> ledItems;
   for (const auto& row : timetables::LedOffTimeRows()) ledItems.emplace_back(row.text);
-  controls_.Add<Choice>("LED_OFF_TIME", std::move(ledItems)).OnSelect([this] { LED_OFF_TIME_Click(); });
+  controls_.Add<Choice>("LED_OFF_TIME", std::move(ledItems)).OnSelect([this] { StoreLedOffTime(); });
 
   const auto keyDelayItems = timetables::KeyDelayItems();
   for (int key = 0; key < bytemap::kKeyDelayCount; ++key) {
@@ -95,7 +95,7 @@ Choice& TimeLists::KeyDelayList(int key) const {
 
 std::span<const std::string_view> TimeLists::KeyDelayListNames() { return kKeyDelayListNames; }
 
-void TimeLists::settimes(std::string_view timeText, int address) {
+void TimeLists::WriteTimeByte(std::string_view timeText, int address) {
   if (const auto byte = timetables::TimeByteOf(timeText)) image_.WriteImageByte(address, *byte);
 }
 
@@ -122,7 +122,7 @@ void TimeLists::StorePairDelay(int pair, TimeSetting PairSettings::*delay, std::
   if (delay == &PairSettings::secondKeyDelay) {
     StoreTime([](UnitSettings& s) -> TimeSetting& { return s.f1Delay; }, text);
   } else {
-    settimes(text, delay == &PairSettings::interlockDelay ? bytemap::InterlockDelayAddress(pair)
+    WriteTimeByte(text, delay == &PairSettings::interlockDelay ? bytemap::InterlockDelayAddress(pair)
                                                           : bytemap::FirstKeyAccDelayAddress(pair));
   }
 }
@@ -131,7 +131,7 @@ void TimeLists::SelectDefaultKeyDelays() {
   for (int key = 0; key < bytemap::kKeyDelayCount; ++key) KeyDelayList(key).Select(timetables::kKeyDelayDefaultItem);
 }
 
-void TimeLists::LED_OFF_TIME_Click() {
+void TimeLists::StoreLedOffTime() {
   // A text without a row stores the default 1.0 s.
   const auto rows = timetables::LedOffTimeRows();
   const auto found = std::find_if(rows.begin(), rows.end(),
@@ -146,25 +146,25 @@ void TimeLists::LED_OFF_TIME_Click() {
       [](UnitSettings& s) { s.ledOffTime.reset(); });
 }
 
-void TimeLists::TIME_ACCDELAY_DN_F1_Click() {
+void TimeLists::StoreF1Delay() {
   // The F1 key's delay and pair 5's second-key delay are one byte.
   TIME_ACCDELAY_DN(5).Select(TIME_ACCDELAY_DN_F1().Index());
 }
 
-void TimeLists::Show_DELAYTIME(int pair, std::string_view storedText) {
+void TimeLists::ShowInterlockDelay(int pair, std::string_view storedText) {
   ShowDecodedItem(INTL_DelayTime_UP(pair), timetables::DecodeDelayTime(storedText));
 }
 
-void TimeLists::Show_ACCDELAY(int pair, std::string_view storedText, int switchValue) {
+void TimeLists::ShowAccDelay(int pair, std::string_view storedText, int switchValue) {
   Choice& list = switchValue != 0 ? TIME_ACCDELAY_DN(pair) : TIME_ACCDELAY_UP(pair);
   ShowDecodedItem(list, timetables::DecodeDelayTime(storedText));
 }
 
-void TimeLists::Show_INCHTIME(int /*index*/, std::string_view storedText) {
+void TimeLists::ShowInchingTime(int /*index*/, std::string_view storedText) {
   ShowDecodedItem(TIME_INCHING(), timetables::DecodeInchingTime(storedText));
 }
 
-void TimeLists::Show_PASS_EMS_TIME(int /*index*/, std::string_view storedText) {
+void TimeLists::ShowPassiveEmsTime(int /*index*/, std::string_view storedText) {
   // 0x5D decodes to "1.5", which this list does not offer: the list keeps
   // its item and the cell keeps the unit's byte.
   ShowDecodedItem(PASSIVE_EMS_time(), timetables::DecodePassiveEmsTime(storedText));

@@ -37,26 +37,26 @@ class TimeLists {
 
   // Writes the time byte of the text; a text the table does not know
   // writes nothing.
-  void settimes(std::string_view timeText, int address);
+  void WriteTimeByte(std::string_view timeText, int address);
   // The pair gets "0.0" in its three delay lists.
   void ResetDelayTimes(int pair);
   // Shows "05" in each per-key delay list (each choice stores 0.3 s).
   void SelectDefaultKeyDelays();
 
   // Decoders: select the item that the stored cell text stands for.
-  void Show_DELAYTIME(int pair, std::string_view storedText);
+  void ShowInterlockDelay(int pair, std::string_view storedText);
   // switchValue 0: first key's list, otherwise the second key's.
-  void Show_ACCDELAY(int pair, std::string_view storedText, int switchValue);
-  void Show_INCHTIME(int index, std::string_view storedText);
-  void Show_PASS_EMS_TIME(int index, std::string_view storedText);
+  void ShowAccDelay(int pair, std::string_view storedText, int switchValue);
+  void ShowInchingTime(int index, std::string_view storedText);
+  void ShowPassiveEmsTime(int index, std::string_view storedText);
   // The texts of 0x109E and 0x109F joined ("401F"); no match shows "1.0".
   void ShowLedOffTime(std::string_view joinedCellTexts);
 
  private:
   void BuildPairLists();
   void BuildSingleLists();
-  void LED_OFF_TIME_Click();
-  void TIME_ACCDELAY_DN_F1_Click();
+  void StoreLedOffTime();
+  void StoreF1Delay();
   using TimeSetting = std::optional<std::string>;
   // Sets the time through the codec and stores its byte(s) in the codec's
   // form whenever the image holds them in another; a text the time table

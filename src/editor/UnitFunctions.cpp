@@ -102,61 +102,61 @@ void UnitFunctions::BuildSettingLabels() {
 void UnitFunctions::BuildReceiverGroup() {
   controls_.Add<Frame>("RC_INFOMATION", "RECEIVER FUNCTION");
   controls_.Add<Choice>("POWER_ON_MODE", std::vector<std::string>{"Normal", "Toggle", "Inching / Acceleration"})
-      .OnSelect([this] { POWER_ON_MODE_Click(); });
+      .OnSelect([this] { StorePowerOnMode(); });
   controls_.Add<Frame>("INCHINE_TIMES");
   controls_
       .Add<Choice>("POWER_ON_OFF_SW", std::vector<std::string>{"Any-Pushbutton", "Start-Pushbutton / Key",
                                                                "E.U(Simple)", "E.U(Standard)"})
-      .OnSelect([this] { POWER_ON_OFF_SW_Click(); });
+      .OnSelect([this] { StorePowerSwitch(); });
   controls_.Add<Choice>("REMOTE_SET_SW", std::vector<std::string>{"Enable", "Disable"}).OnSelect([this] {
-    REMOTE_SET_SW_Click();
+    StoreRemoteSetting();
   });
   controls_.Add<Choice>("PASSIVE_ACT", std::vector<std::string>{"Power-Off", "Relay-Off"}).OnSelect([this] {
-    PASSIVE_ACT_Click();
+    StorePassiveAction();
   });
   controls_.Add<Frame>("AUTO_OFF_RX_TIMES_BOX");
   controls_.Add<Choice>("AUTO_OFF_RX_TIMES", AutoOffItems(timetables::RxAutoOffRows())).OnSelect([this] {
-    AUTO_OFF_RX_TIMES_Click();
+    StoreRxAutoOffTime();
   });
 }
 
 void UnitFunctions::BuildTransmitterGroup() {
   controls_.Add<Frame>("TRANSMETER_FUNC_BOX", "TRANSMITTER FUNCTION");
   controls_.Add<Choice>("TRANSMIT_MODE", std::vector<std::string>{"Continuous", "Non-Continuous"}).OnSelect([this] {
-    TRANSMIT_MODE_Click();
+    StoreTransmitMode();
   });
   controls_.Add<Choice>("AUTO_OFF_TX_SW", std::vector<std::string>{"Enable", "Disable"}).OnSelect([this] {
-    AUTO_OFF_TX_SW_Click();
+    StoreTxAutoOff();
   });
   controls_.Add<Frame>("AUTO_OFF_TX_TIMES_BOX");
   controls_.Add<Choice>("AUTO_OFF_TX_TIMES", AutoOffItems(timetables::TxAutoOffRows())).OnSelect([this] {
-    AUTO_OFF_TX_TIMES_Click();
+    StoreTxAutoOffTime();
   });
   controls_.Add<Choice>("SAVE_POWER_SW", std::vector<std::string>{"Disable", "Enable"}).OnSelect([this] {
-    SAVE_POWER_SW_Click();
+    StoreSavePower();
   });
   controls_.Add<Choice>("LED_ON_OFF_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
-    LED_ON_OFF_SW_Click();
+    StoreLedSwitch();
   });
   controls_.Add<Frame>("LED_TIMESBOX");
 }
 
 void UnitFunctions::BuildSpecFuncGroup() {
   controls_.Add<Choice>("LOWER_BATTERY", std::vector<std::string>{"Continuous", "Off"}).OnSelect([this] {
-    LOWER_BATTERY_Click();
+    StoreLowBatteryWarning();
   });
   controls_.Add<Choice>("BATTERY_CONT_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
-    BATTERY_CONT_SW_Click();
+    StoreBatteryControl();
   });
   controls_.Add<Frame>("AUTO_OFF_RXBOX");
   controls_.Add<Choice>("AUTO_OFF_RX_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
-    AUTO_OFF_RX_SW_Click();
+    StoreRxAutoOff();
   });
   // Shown for the unit's sake only: the editor stores none of these three.
   controls_.Add<Choice>("AUTO_OFF_EMS_SW", std::vector<std::string>{"ON", "OFF"});
   controls_.Add<Choice>("BATTERY_TIMES", BatteryTimesItems());
   controls_.Add<Choice>("CHKSUM_SW1", std::vector<std::string>{"On", "Off"});
-  controls_.Add<Choice>("ems_times", EmsTimesItems()).OnSelect([this] { ems_times_Click(); });
+  controls_.Add<Choice>("ems_times", EmsTimesItems()).OnSelect([this] { StoreEmsTimes(); });
 }
 
 Choice& UnitFunctions::List(std::string_view name) const { return controls_.Get<Choice>(name); }
@@ -190,7 +190,7 @@ void UnitFunctions::ShowEuStandardPowerSwitch() {
   list.Select(EuStandardItem());
 }
 
-void UnitFunctions::POWER_ON_MODE_Click() {
+void UnitFunctions::StorePowerOnMode() {
   Choice& powerOnMode = List("POWER_ON_MODE");
   Choice& startKeyEms = keys_.R0_KEY_EMS();
   FrameNamed("INCHINE_TIMES").SetVisible(false);
@@ -238,7 +238,7 @@ void UnitFunctions::ClearStartKeyBypass() {
   SetBit(kPowerOnMode, kPowerOnStartBypassesEmsBit, 0);
 }
 
-void UnitFunctions::POWER_ON_OFF_SW_Click() {
+void UnitFunctions::StorePowerSwitch() {
   const int item = List("POWER_ON_OFF_SW").Index();
   // Showing (or choosing again) the unit's E.U(Standard) switch keeps the
   // start-key bit as the unit has it.
@@ -248,14 +248,14 @@ void UnitFunctions::POWER_ON_OFF_SW_Click() {
   Edit([powerSwitch](UnitSettings& s) { s.powerSwitch = powerSwitch; });
 }
 
-void UnitFunctions::TRANSMIT_MODE_Click() {
+void UnitFunctions::StoreTransmitMode() {
   // The codec reads either of the two continuous bits as continuous
   // transmission and keeps the one it would store, so it would leave a
   // stray second bit set: these lists write both bits themselves.
   if (List("TRANSMIT_MODE").Index() == 0) {
     SetBit(kSwitchOptions, kSwitchContinuousAutoOffBit, 1);
     FrameNamed("AUTO_OFF_TX_TIMES_BOX").SetVisible(true);
-    AUTO_OFF_TX_TIMES_Click();
+    StoreTxAutoOffTime();
     return;
   }
   // Without continuous transmission there is no transmitter auto-off, and
@@ -267,13 +267,13 @@ void UnitFunctions::TRANSMIT_MODE_Click() {
   List("PASSIVE_ACT").Select(kRelayOffItem);
 }
 
-void UnitFunctions::AUTO_OFF_TX_SW_Click() {
+void UnitFunctions::StoreTxAutoOff() {
   const int item = List("AUTO_OFF_TX_SW").Index();
   if (item < 0) return;
   Edit([item](UnitSettings& s) { s.txAutoOff = item == 0; });
 }
 
-void UnitFunctions::AUTO_OFF_TX_TIMES_Click() {
+void UnitFunctions::StoreTxAutoOffTime() {
   const auto rows = timetables::TxAutoOffRows();
   const int selected = List("AUTO_OFF_TX_TIMES").Index();
   const int item = selected >= 0 && selected < static_cast<int>(rows.size()) ? selected : timetables::kTxAutoOffDefaultItem;
@@ -287,12 +287,12 @@ void UnitFunctions::AUTO_OFF_TX_TIMES_Click() {
   Edit([&time](UnitSettings& s) { s.txAutoOffTime = time; }, [](UnitSettings& s) { s.txAutoOffTime.reset(); });
 }
 
-void UnitFunctions::SAVE_POWER_SW_Click() {
+void UnitFunctions::StoreSavePower() {
   const bool savePower = List("SAVE_POWER_SW").Index() == 1;
   Edit([savePower](UnitSettings& s) { s.savePower = savePower; });
 }
 
-void UnitFunctions::LED_ON_OFF_SW_Click() {
+void UnitFunctions::StoreLedSwitch() {
   if (List("LED_ON_OFF_SW").Index() == 0) {
     FrameNamed("LED_TIMESBOX").SetVisible(true);
     Edit([](UnitSettings& s) { s.txLedOn = true; });
@@ -304,17 +304,17 @@ void UnitFunctions::LED_ON_OFF_SW_Click() {
   Edit([](UnitSettings& s) { s.txLedOn = false; });
 }
 
-void UnitFunctions::LOWER_BATTERY_Click() {
+void UnitFunctions::StoreLowBatteryWarning() {
   const bool warningOff = List("LOWER_BATTERY").Index() != 0;
   Edit([warningOff](UnitSettings& s) { s.lowBatteryWarningOff = warningOff; });
 }
 
-void UnitFunctions::BATTERY_CONT_SW_Click() {
+void UnitFunctions::StoreBatteryControl() {
   const bool batteryControl = List("BATTERY_CONT_SW").Text() == "On";
   Edit([batteryControl](UnitSettings& s) { s.batteryControl = batteryControl; });
 }
 
-void UnitFunctions::REMOTE_SET_SW_Click() {
+void UnitFunctions::StoreRemoteSetting() {
   const bool disabled = List("REMOTE_SET_SW").Index() != 0;
   // The codec reads position 7 alone, but the list writes its copy at
   // position 6 as well: against the other value both bits move.
@@ -325,7 +325,7 @@ void UnitFunctions::REMOTE_SET_SW_Click() {
 // The codec reads Power-Off only while the transmitter sends continuously,
 // but this list writes its bit in either transmit mode (Non-Continuous
 // clears it through this list), so it writes the bit itself.
-void UnitFunctions::PASSIVE_ACT_Click() {
+void UnitFunctions::StorePassiveAction() {
   Choice& passiveAct = List("PASSIVE_ACT");
   const int item = passiveAct.Index();
   if (item == 0) {
@@ -342,14 +342,14 @@ void UnitFunctions::PASSIVE_ACT_Click() {
   }
 }
 
-void UnitFunctions::AUTO_OFF_RX_SW_Click() {
+void UnitFunctions::StoreRxAutoOff() {
   const int item = List("AUTO_OFF_RX_SW").Index();
   if (item < 0) return;
   FrameNamed("AUTO_OFF_RX_TIMES_BOX").SetVisible(item == 0);
   Edit([item](UnitSettings& s) { s.rxAutoOff = item == 0; });
 }
 
-void UnitFunctions::AUTO_OFF_RX_TIMES_Click() {
+void UnitFunctions::StoreRxAutoOffTime() {
   const auto rows = timetables::RxAutoOffRows();
   const int selected = List("AUTO_OFF_RX_TIMES").Index();
   const int item = selected >= 0 && selected < static_cast<int>(rows.size()) ? selected : kNotExecuteItem;
@@ -362,7 +362,7 @@ void UnitFunctions::AUTO_OFF_RX_TIMES_Click() {
       [](UnitSettings& s) { s.rxAutoOffTime.reset(); });
 }
 
-void UnitFunctions::ems_times_Click() {
+void UnitFunctions::StoreEmsTimes() {
   const std::string& text = List("ems_times").Text();
   int count = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);

@@ -72,20 +72,20 @@ class UnitFunctions {
   void BuildSpecFuncGroup();
   void BuildSettingLabels();
 
-  void POWER_ON_MODE_Click();
-  void POWER_ON_OFF_SW_Click();
-  void TRANSMIT_MODE_Click();
-  void SAVE_POWER_SW_Click();
-  void LED_ON_OFF_SW_Click();
-  void LOWER_BATTERY_Click();
-  void BATTERY_CONT_SW_Click();
-  void REMOTE_SET_SW_Click();
-  void PASSIVE_ACT_Click();
-  void AUTO_OFF_RX_SW_Click();
-  void AUTO_OFF_RX_TIMES_Click();
-  void AUTO_OFF_TX_SW_Click();
-  void AUTO_OFF_TX_TIMES_Click();
-  void ems_times_Click();
+  void StorePowerOnMode();
+  void StorePowerSwitch();
+  void StoreTransmitMode();
+  void StoreSavePower();
+  void StoreLedSwitch();
+  void StoreLowBatteryWarning();
+  void StoreBatteryControl();
+  void StoreRemoteSetting();
+  void StorePassiveAction();
+  void StoreRxAutoOff();
+  void StoreRxAutoOffTime();
+  void StoreTxAutoOff();
+  void StoreTxAutoOffTime();
+  void StoreEmsTimes();
 
   // The E.U(Standard) power switch is not offered for editing; it returns
   // to the list only to show a unit that uses it, as its last item.

@@ -59,9 +59,9 @@ TEST_F(PairEditingTest, EmergencyStopListOfOnePairLeavesTheOthers) {
 
 TEST_F(PairEditingTest, SelectEmsTableIgnoresIndexesOutsideTheLists) {
   const auto before = Cells();
-  for (int index : {-1, 12, 13, 100}) Pairs().Select_EMS_Table(index, 1);
+  for (int index : {-1, 12, 13, 100}) Pairs().StoreBypassBit(index, 1);
   EXPECT_EQ(Cells(), before);
-  Pairs().Select_EMS_Table(11, 1);
+  Pairs().StoreBypassBit(11, 1);
   EXPECT_EQ(Cell(0x10AA), "DD");
 }
 

@@ -62,9 +62,9 @@ inline void DecodeImagePairs(MainWindow& window) {
   }
   for (int pair = 0; pair < bytemap::kPairCount; ++pair) {
     const PairTimeTexts times = ReadPairTimeTexts(image, pair);
-    window.Times().Show_DELAYTIME(pair, times.interlockDelay);
-    window.Times().Show_ACCDELAY(pair, times.firstKeyAccDelay, 0);
-    window.Times().Show_ACCDELAY(pair, times.secondKeyAccDelay, 1);
+    window.Times().ShowInterlockDelay(pair, times.interlockDelay);
+    window.Times().ShowAccDelay(pair, times.firstKeyAccDelay, 0);
+    window.Times().ShowAccDelay(pair, times.secondKeyAccDelay, 1);
     if (pair == 3) saved.pair3Times = times;
     if (pair == 4) saved.pair4Times = times;
   }

@@ -25,7 +25,7 @@ class SettimesTest : public TimeListsTest, public ::testing::WithParamInterface<
 TEST_P(SettimesTest, WritesTheByteOfItsText) {
   const EncoderCase& c = GetParam();
   SetCell(0x10AC, "AA");
-  Times().settimes(c.text, 0x10AC);
+  Times().WriteTimeByte(c.text, 0x10AC);
   EXPECT_EQ(Cell(0x10AC), c.stored ? c.stored : "AA");
 }
 
@@ -60,9 +60,9 @@ TEST_P(TimeDecoderTest, DelayDecoderShowsItsItem) {
     Times().INTL_DelayTime_UP(pair).SelectText(start);
     Times().TIME_ACCDELAY_UP(pair).SelectText(start);
     Times().TIME_ACCDELAY_DN(pair).SelectText(start);
-    Times().Show_DELAYTIME(pair, c.stored);
-    Times().Show_ACCDELAY(pair, c.stored, 0);
-    Times().Show_ACCDELAY(pair, c.stored, 1);
+    Times().ShowInterlockDelay(pair, c.stored);
+    Times().ShowAccDelay(pair, c.stored, 0);
+    Times().ShowAccDelay(pair, c.stored, 1);
     EXPECT_EQ(Times().INTL_DelayTime_UP(pair).Text(), c.delay) << "pair " << pair;
     EXPECT_EQ(Times().TIME_ACCDELAY_UP(pair).Text(), c.delay) << "pair " << pair;
     EXPECT_EQ(Times().TIME_ACCDELAY_DN(pair).Text(), c.delay) << "pair " << pair;
@@ -73,7 +73,7 @@ TEST_P(TimeDecoderTest, InchingDecoderShowsItsItemOrLeavesTheList) {
   const DecoderCase& c = GetParam();
   for (const char* before : {"0.05", "0.8"}) {
     Times().TIME_INCHING().SelectText(before);
-    Times().Show_INCHTIME(0, c.stored);
+    Times().ShowInchingTime(0, c.stored);
     EXPECT_EQ(Times().TIME_INCHING().Text(), c.inching.value_or(before)) << "list showed " << before;
   }
 }
@@ -82,7 +82,7 @@ TEST_P(TimeDecoderTest, PassiveEmsDecoderShowsItsItemOrLeavesTheList) {
   const DecoderCase& c = GetParam();
   for (const char* before : {"0.5", "3.0"}) {
     Times().PASSIVE_EMS_time().SelectText(before);
-    Times().Show_PASS_EMS_TIME(0, c.stored);
+    Times().ShowPassiveEmsTime(0, c.stored);
     // "1.5" is decoded but not offered by the list: the list keeps its item.
     const bool offered = c.passiveEms && std::string_view(*c.passiveEms) != "1.5";
     EXPECT_EQ(Times().PASSIVE_EMS_time().Text(), offered ? *c.passiveEms : before) << "list showed " << before;
@@ -112,17 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TimeListsTest, DecodedByteIsRewrittenOnlyWhenTheShownItemChanges) {
   SetCell(0x10AC, "0D");
-  Times().Show_DELAYTIME(0, "0D");  // list showed "0.0"
+  Times().ShowInterlockDelay(0, "0D");  // list showed "0.0"
   EXPECT_EQ(Times().INTL_DelayTime_UP(0).Text(), "0.3");
   EXPECT_EQ(Cell(0x10AC), "12");
 
   SetCell(0x10AC, "0D");
-  Times().Show_DELAYTIME(0, "0D");  // list already shows "0.3"
+  Times().ShowInterlockDelay(0, "0D");  // list already shows "0.3"
   EXPECT_EQ(Cell(0x10AC), "0D");
 
   Times().INTL_DelayTime_UP(0).SelectText("1.0");
   SetCell(0x10AC, "19");
-  Times().Show_DELAYTIME(0, "19");  // known to the inching decoder only
+  Times().ShowInterlockDelay(0, "19");  // known to the inching decoder only
   EXPECT_EQ(Times().INTL_DelayTime_UP(0).Text(), "0.0");
   EXPECT_EQ(Cell(0x10AC), "01");
 }
@@ -130,8 +130,8 @@ TEST_F(TimeListsTest, DecodedByteIsRewrittenOnlyWhenTheShownItemChanges) {
 TEST_F(TimeListsTest, AccelerationDecoderWritesTheKeysOwnByte) {
   SetCell(0x10B6, "7D");
   SetCell(0x10B7, "BB");
-  Times().Show_ACCDELAY(2, "7D", 0);
-  Times().Show_ACCDELAY(2, "BB", 1);
+  Times().ShowAccDelay(2, "7D", 0);
+  Times().ShowAccDelay(2, "BB", 1);
   EXPECT_EQ(Times().TIME_ACCDELAY_UP(2).Text(), "2.0");
   EXPECT_EQ(Times().TIME_ACCDELAY_DN(2).Text(), "3.0");
   EXPECT_EQ(Cell(0x10B6), "7D");
@@ -142,12 +142,12 @@ TEST_F(TimeListsTest, AccelerationDecoderWritesTheKeysOwnByte) {
 TEST_F(TimeListsTest, PassiveEmsRewritesAKnownByteInCanonicalForm) {
   Times().PASSIVE_EMS_time().SelectText("1.0");
   SetCell(0x10BF, "20");
-  Times().Show_PASS_EMS_TIME(0, "20");
+  Times().ShowPassiveEmsTime(0, "20");
   EXPECT_EQ(Times().PASSIVE_EMS_time().Text(), "0.5");
   EXPECT_EQ(Cell(0x10BF), "1F");
 
   SetCell(0x10BF, "FA");
-  Times().Show_PASS_EMS_TIME(0, "FA");
+  Times().ShowPassiveEmsTime(0, "FA");
   EXPECT_EQ(Times().PASSIVE_EMS_time().Text(), "0.5");
   EXPECT_EQ(Cell(0x10BF), "FA");
 }
@@ -155,7 +155,7 @@ TEST_F(TimeListsTest, PassiveEmsRewritesAKnownByteInCanonicalForm) {
 TEST_F(TimeListsTest, PassiveEmsOneAndAHalfSecondsKeepsTheUnitsByte) {
   Times().PASSIVE_EMS_time().SelectText("2.0");
   SetCell(0x10BF, "5D");
-  Times().Show_PASS_EMS_TIME(0, "5D");
+  Times().ShowPassiveEmsTime(0, "5D");
   EXPECT_EQ(Times().PASSIVE_EMS_time().Text(), "2.0");
   EXPECT_EQ(Cell(0x10BF), "5D");
 }
@@ -163,7 +163,7 @@ TEST_F(TimeListsTest, PassiveEmsOneAndAHalfSecondsKeepsTheUnitsByte) {
 TEST_F(TimeListsTest, InchingLeavesByteOutsideItsColumn) {
   Times().TIME_INCHING().SelectText("0.4");
   SetCell(0x10BE, "38");
-  Times().Show_INCHTIME(0, "38");
+  Times().ShowInchingTime(0, "38");
   EXPECT_EQ(Times().TIME_INCHING().Text(), "0.4");
   EXPECT_EQ(Cell(0x10BE), "38");
 }
