@@ -6,15 +6,16 @@
 
 namespace k9r {
 
-class MainWindow;
 class SerialPort;
+class StatusLine;
 
 // The device link as the main window holds it: the link on one serial
-// port, with the main window as its host, and what its last operation did.
+// port, with the window's clock, progress bar and messages as its host, and
+// what its last operation did, which the status bar tells.
 class DeviceLink {
  public:
-  DeviceLink(MainWindow& window, SerialPort& port, ProductData productData)
-      : window_(window), host_(window), link_(host_, port, std::move(productData)) {}
+  DeviceLink(const MainWindowLinkHost& host, StatusLine& status, SerialPort& port, ProductData productData)
+      : status_(status), host_(host), link_(host_, port, std::move(productData)) {}
 
   UnitLink& Unit() { return link_; }
   LinkResult Read(const std::string& device, bool repairRun) { return Keep(link_.Read(device, repairRun), false); }
@@ -28,7 +29,7 @@ class DeviceLink {
   // The status bar tells how it ended.
   LinkResult Keep(LinkResult result, bool write);
 
-  MainWindow& window_;
+  StatusLine& status_;
   MainWindowLinkHost host_;
   UnitLink link_;
   LinkResult last_;

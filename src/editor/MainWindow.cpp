@@ -80,7 +80,7 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   SetCommandAction(Command::Language, [this] { ChooseLanguage(); });
   portSelector_ = std::make_unique<PortSelector>(*this);
   noPort_ = std::make_unique<NoSerialPort>();
-  link_ = std::make_unique<DeviceLink>(*this, *noPort_, ProductData{});
+  link_ = std::make_unique<DeviceLink>(LinkHost(), *statusLine_, *noPort_, ProductData{});
   unitTransfer_ = std::make_unique<UnitTransfer>(*this);
   unsavedWork_ = std::make_unique<UnsavedWork>(*this);
   advancedMode_ = std::make_unique<AdvancedMode>(controls_, ui_);
@@ -95,13 +95,15 @@ MainWindow::~MainWindow() = default;
 
 DeviceLink& MainWindow::Link() const { return *link_; }
 
+MainWindowLinkHost MainWindow::LinkHost() { return {clock_, ProgressBar1(), ui_, messages_}; }
+
 void MainWindow::AttachSerialPort(SerialPort& port, ProductData productData) {
   // The link keeps its way of entering the loader; only the line under it changes.
   const EntryMode mode = link_->Unit().Mode();
   link_->Unit().ClosePort();
   passwordsFile_ = DataFileSource(productData.passwords);
   loaderPatchFile_ = DataFileSource(productData.loaderPatch);
-  link_ = std::make_unique<DeviceLink>(*this, port, std::move(productData));
+  link_ = std::make_unique<DeviceLink>(LinkHost(), *statusLine_, port, std::move(productData));
   link_->Unit().SetEntryMode(mode);
 }
 
@@ -226,15 +228,6 @@ void MainWindow::EnableFormControls() {
 void MainWindow::UnloadAllForms() {
   ended_ = true;
   ui_.Quit();
-}
-
-MessageAnswer MainWindow::ShowLanguageMessage(int textNumber, const std::string& englishText,
-                                              const std::string& englishTitle, MessageIcon icon,
-                                              MessageButtons buttons, const std::string& detail) {
-  const std::string& text = language_.messages.at(static_cast<std::size_t>(textNumber));
-  const std::string paragraph = detail.empty() ? "" : "\n\n" + detail;
-  if (text.empty()) return ui_.ShowMessage(icon, englishTitle, englishText + paragraph, buttons);
-  return ui_.ShowMessage(icon, language_.messages[0], text + paragraph, buttons);
 }
 
 }  // namespace k9r

@@ -10,6 +10,8 @@
 #include "core/SetupImage.h"
 #include "editor/ControlSet.h"
 #include "editor/EditorFeatures.h"
+#include "editor/LanguageMessages.h"
+#include "editor/MainWindowLinkHost.h"
 #include "editor/WindowLanguage.h"
 #include "editor/WindowPrinter.h"
 #include "core/UserInterface.h"
@@ -59,6 +61,7 @@ class MainWindow {
   const ControlSet& Controls() const { return controls_; }
   const EditorFeatures& Features() const { return features_; }
   WindowLanguage& Language() { return language_; }
+  const LanguageMessages& Messages() const { return messages_; }
   UserInterface& Ui() { return ui_; }
   Clock& Time() { return clock_; }
 
@@ -153,18 +156,14 @@ class MainWindow {
   void EnableFormControls();
   void UnloadAllForms();
 
-  // Shows message n titled message 0 when the language file set it,
-  // otherwise the built-in English text and title; a detail (the cause, in
-  // the program's own words) follows as a paragraph of its own.
-  MessageAnswer ShowLanguageMessage(int textNumber, const std::string& englishText, const std::string& englishTitle,
-                                    MessageIcon icon, MessageButtons buttons, const std::string& detail = {});
-
  private:
   void BuildMenus();
   void BuildToolbar();
   void BuildTabs();
   void BuildCells();
   void BuildCommandButtons();
+  // The clock, progress bar and messages the device link reports through.
+  MainWindowLinkHost LinkHost();
   // File > New: the setup start-up made, after asking to save changes.
   void StartNewSetup();
 
@@ -179,6 +178,7 @@ class MainWindow {
   ControlSet controls_;
   const EditorFeatures features_;
   WindowLanguage language_;
+  LanguageMessages messages_{ui_, language_};
   std::unique_ptr<PairEditing> pairEditing_;
   std::unique_ptr<TimeLists> timeLists_;
   std::unique_ptr<StartF1Keys> startF1Keys_;

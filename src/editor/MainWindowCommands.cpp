@@ -135,7 +135,7 @@ void MainWindow::ExitProgram() {
   // question.
   if (Unsaved().Changed()) {
     if (!Unsaved().MayReplace()) return;
-  } else if (ShowLanguageMessage(13, "Are you sure to exit program?", " K9R Message", MessageIcon::Question,
+  } else if (messages_.Show(13, "Are you sure to exit program?", " K9R Message", MessageIcon::Question,
                                  MessageButtons::YesNo) != MessageAnswer::Yes) {
     return;
   }

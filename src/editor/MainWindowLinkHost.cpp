@@ -1,19 +1,18 @@
 #include "editor/MainWindowLinkHost.h"
 
-#include "editor/MainWindow.h"
+#include "core/UserInterface.h"
+#include "editor/Controls.h"
+#include "editor/LanguageMessages.h"
 
 namespace k9r {
 
-Clock& MainWindowLinkHost::Time() { return window_.Time(); }
-
-void MainWindowLinkHost::SetProgress(int value) { window_.ProgressBar1().SetValue(value); }
+void MainWindowLinkHost::SetProgress(int value) { progress_.SetValue(value); }
 
 void MainWindowLinkHost::ShowMessage(const LinkMessage& message) {
   if (message.textNumber < 0) {
-    window_.Ui().ShowMessage(message.icon, message.title, message.text, MessageButtons::Ok);
+    ui_.ShowMessage(message.icon, message.title, message.text, MessageButtons::Ok);
   } else {
-    window_.ShowLanguageMessage(message.textNumber, message.text, message.title, message.icon, MessageButtons::Ok,
-                                message.detail);
+    messages_.Show(message.textNumber, message.text, message.title, message.icon, MessageButtons::Ok, message.detail);
   }
 }
 

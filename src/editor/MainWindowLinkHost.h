@@ -4,20 +4,26 @@
 
 namespace k9r {
 
-class MainWindow;
+class LanguageMessages;
+class ProgressBar;
+class UserInterface;
 
 // The main window as the device link sees it: its clock, its progress bar
 // and its messages in the window's language.
 class MainWindowLinkHost : public LinkHost {
  public:
-  explicit MainWindowLinkHost(MainWindow& window) : window_(window) {}
+  MainWindowLinkHost(Clock& clock, ProgressBar& progress, UserInterface& ui, const LanguageMessages& messages)
+      : clock_(clock), progress_(progress), ui_(ui), messages_(messages) {}
 
-  Clock& Time() override;
+  Clock& Time() override { return clock_; }
   void SetProgress(int value) override;
   void ShowMessage(const LinkMessage& message) override;
 
  private:
-  MainWindow& window_;
+  Clock& clock_;
+  ProgressBar& progress_;
+  UserInterface& ui_;
+  const LanguageMessages& messages_;
 };
 
 }  // namespace k9r

@@ -53,7 +53,7 @@ void Report(MainWindow& window, Outcome outcome, const std::string& detail = {})
   const bool failed = outcome == Outcome::SaveFailed || outcome == Outcome::CompanionMissing ||
                       outcome == Outcome::LoadFailed;
   window.Ui().SetBusy(false);
-  window.ShowLanguageMessage(message.textNumber, message.english, kMessageTitle, message.icon, MessageButtons::Ok,
+  window.Messages().Show(message.textNumber, message.english, kMessageTitle, message.icon, MessageButtons::Ok,
                              detail);
   if (failed) window.EnableFormControls();
 }

@@ -68,7 +68,7 @@ void MainWindow::StartUp() {
 
   if (ui_.IsAnotherInstanceRunning()) {
     const std::string lockFile = ui_.InstanceLockFile();
-    ShowLanguageMessage(3, "This Program is Working There", " K9R Message", MessageIcon::Warning, MessageButtons::Ok,
+    messages_.Show(3, "This Program is Working There", " K9R Message", MessageIcon::Warning, MessageButtons::Ok,
                         lockFile.empty() ? "" : "The running window holds the lock " + lockFile);
     UnloadAllForms();
     return;

@@ -92,7 +92,7 @@ bool UnitTransfer::ReadUnit(ImageSource source, std::optional<Model>& modelFlag,
   window_.ProgressBar1().SetValue(afterRepair && read.outcome != LinkOutcome::NoConnection ? 95 : 50);
 
   if (read.outcome == LinkOutcome::PasswordRefused) {
-    window_.ShowLanguageMessage(15, "READ_DATA ERROR!!??", "K-9R Message", MessageIcon::Error, MessageButtons::Ok,
+    window_.Messages().Show(15, "READ_DATA ERROR!!??", "K-9R Message", MessageIcon::Error, MessageButtons::Ok,
                                 read.failure);
     window_.ProgressBar1().SetValue(100);
   }
@@ -209,7 +209,7 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(ImageSource source, cons
                                  kept->mainFile.string(),
                              MessageButtons::Ok);
   } else {
-    window_.ShowLanguageMessage(37, kRestoredText, "MORU5-T Message", MessageIcon::Warning, MessageButtons::Ok);
+    window_.Messages().Show(37, kRestoredText, "MORU5-T Message", MessageIcon::Warning, MessageButtons::Ok);
   }
   window_.ProgressBar1().SetValue(100);
   return Identified::Repaired;

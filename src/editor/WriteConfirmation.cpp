@@ -39,7 +39,7 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
   const std::string detail = changes.empty()
                                  ? "Nothing would change: unit " + unitSerial + " holds these settings already."
                                  : "What this write changes in unit " + unitSerial + ":" + changeList;
-  if (window_.ShowLanguageMessage(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
+  if (window_.Messages().Show(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
                                   MessageButtons::YesNo, detail) != MessageAnswer::Yes) {
     return {false, {}, {}};
   }

@@ -56,7 +56,7 @@ void UnitTransfer::WriteSetupData() {
     return;
   }
   if (!HoldsSetup(window_.Image())) {
-    window_.ShowLanguageMessage(10, "SETUP-DATA must be loaded,Please", " K9R Message", MessageIcon::Warning,
+    window_.Messages().Show(10, "SETUP-DATA must be loaded,Please", " K9R Message", MessageIcon::Warning,
                                 MessageButtons::Ok);
     ui.SetBusy(false);
     progress.SetValue(100);

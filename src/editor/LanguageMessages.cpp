@@ -1,0 +1,15 @@
+#include "editor/LanguageMessages.h"
+
+#include "editor/WindowLanguage.h"
+
+namespace k9r {
+
+MessageAnswer LanguageMessages::Show(int textNumber, const std::string& englishText, const std::string& englishTitle,
+                                     MessageIcon icon, MessageButtons buttons, const std::string& detail) const {
+  const std::string& text = language_.messages.at(static_cast<std::size_t>(textNumber));
+  const std::string paragraph = detail.empty() ? "" : "\n\n" + detail;
+  if (text.empty()) return ui_.ShowMessage(icon, englishTitle, englishText + paragraph, buttons);
+  return ui_.ShowMessage(icon, language_.messages[0], text + paragraph, buttons);
+}
+
+}  // namespace k9r
