@@ -69,4 +69,14 @@ inline constexpr int kRxAutoOffDefaultItem = 7;  // "Not-Execute"
 int FindLedOffTimeRow(std::string_view joinedCellTexts);
 int FindAutoOffRow(std::span<const AutoOffRow> rows, std::string_view joinedCellTexts);
 
+// The position of a decoded time in its table (the lists hold the rows in
+// the same order), or `unknownItem` for no time or one the table lacks.
+template <typename Row>
+int ItemOfTime(std::span<const Row> rows, const std::optional<std::string>& time, int unknownItem) {
+  for (std::size_t item = 0; item < rows.size(); ++item) {
+    if (time && rows[item].text == *time) return static_cast<int>(item);
+  }
+  return unknownItem;
+}
+
 }  // namespace k9r::timetables

@@ -6,6 +6,7 @@
 #include "editor/MainWindow.h"
 #include "editor/ModePresets.h"
 #include "editor/PairDecoding.h"
+#include "editor/SettingsEdit.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
 #include "editor/UnitFunctions.h"
@@ -36,14 +37,6 @@ void PutBackStoredBits(SetupImage& image, int address, int storedByte, const int
   for (int position : positions) image.SetImageBit(address, position, BitAt(storedByte, position));
 }
 
-std::string JoinedCellTexts(const SetupImage& image, int firstAddress, int count) {
-  std::string joined;
-  for (int address = firstAddress; address < firstAddress + count; ++address) {
-    joined += image.CellText(ImageCellIndex(address));
-  }
-  return joined;
-}
-
 }  // namespace
 
 bool UnitTransfer::DecodeFields() {
@@ -51,38 +44,19 @@ bool UnitTransfer::DecodeFields() {
   UnitFunctions& functions = window_.Functions();
   TimeLists& times = window_.Times();
   const auto text = [&image](int address) { return image.CellText(ImageCellIndex(address)); };
-  // The bit rules read a cell's text as hexadecimal, as it stands.
-  const auto storedBits = [&text](int address) { return ParseHex(text(address)); };
 
-  const std::string powerOnMode = text(kPowerOnMode);
-  const std::string txAutoOffCount = JoinedCellTexts(image, kTxAutoOffCount, kAutoOffCountSize);
-  const std::string rxAutoOffCount = JoinedCellTexts(image, kRxAutoOffCount, kAutoOffCountSize);
+  // The settings as stored, before any handler the decoding runs rewrote
+  // a byte.
+  const SettingsBytes block = SettingsBlockOf(image);
+  const UnitSettings stored = DecodeSettings(block, ModelShown(window_.Controls())).settings;
   const std::string inchingTime = text(kInchingTime);
   const std::string groupFlags = text(kGroupFlags);
 
-  const int switchByte = storedBits(kSwitchOptions);
-  functions.DecodePowerSwitchByEuBit(switchByte);
-  // The whole transmit-mode rule already here: by the timer bit alone a unit
-  // that sends continuously without the timer would pass for Non-Continuous,
-  // whose handler clears its auto-off and refuses its Power-Off.
-  functions.DecodeTransmitMode(switchByte);
-  functions.DecodePowerSwitch(switchByte);
-  functions.DecodeTxAutoOffSwitch(switchByte);
-  functions.ShowTxAutoOffTimes(txAutoOffCount);
-  functions.DecodeLowerBattery(switchByte);
-  functions.DecodePassiveAct(switchByte);
-  functions.DecodeTransmitMode(switchByte);
-
-  const int unitByte = storedBits(kUnitOptions);
-  functions.DecodeLedSwitch(unitByte);
-  functions.DecodeSavePower(unitByte);
-  functions.DecodeRxAutoOffSwitch(unitByte);
-  functions.ShowRxAutoOffTimes(rxAutoOffCount);
-  functions.DecodeRemoteSet(unitByte);
-  functions.DecodeBatteryControl(unitByte);
-  PutBackStoredBits(image, kSwitchOptions, switchByte, kDecodedSwitchBits);
-  PutBackStoredBits(image, kUnitOptions, unitByte, kDecodedUnitBits);
-  functions.DecodeEmsTimes(text(kEmsTimes));
+  functions.ShowSwitchOptions(stored);
+  functions.ShowUnitOptions(stored);
+  PutBackStoredBits(image, kSwitchOptions, ByteAt(block, kSwitchOptions), kDecodedSwitchBits);
+  PutBackStoredBits(image, kUnitOptions, ByteAt(block, kUnitOptions), kDecodedUnitBits);
+  functions.ShowEmsTimes(stored.emsTimes);
 
   RKeyPairTexts rKeyPairs;
   for (int pair : kDecodedPairs) {
@@ -103,7 +77,7 @@ bool UnitTransfer::DecodeFields() {
   times.ShowInchingTime(0, inchingTime);
   times.ShowPassiveEmsTime(0, text(kPassiveEmsTime));
 
-  if (!functions.DecodePowerOnMode(powerOnMode)) {
+  if (!functions.ShowPowerOnMode(stored)) {
     functions.List("POWER_ON_MODE").Select(0);
     window_.Ui().ShowMessage(MessageIcon::Error, " K9R Message", "1090H ==POWER ON MODE ERROR==", MessageButtons::Ok);
     window_.Ui().SetBusy(false);

@@ -170,9 +170,8 @@ void TimeLists::ShowPassiveEmsTime(int /*index*/, std::string_view storedText) {
   ShowDecodedItem(PASSIVE_EMS_time(), timetables::DecodePassiveEmsTime(storedText));
 }
 
-void TimeLists::ShowLedOffTime(std::string_view joinedCellTexts) {
-  const int row = timetables::FindLedOffTimeRow(joinedCellTexts);
-  LED_OFF_TIME().Select(row >= 0 ? row : timetables::kLedOffTimeDefaultItem);
+void TimeLists::ShowLedOffTime(const std::optional<std::string>& time) {
+  LED_OFF_TIME().Select(timetables::ItemOfTime(timetables::LedOffTimeRows(), time, timetables::kLedOffTimeDefaultItem));
 }
 
 }  // namespace k9r

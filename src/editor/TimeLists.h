@@ -49,8 +49,8 @@ class TimeLists {
   void ShowAccDelay(int pair, std::string_view storedText, int switchValue);
   void ShowInchingTime(int index, std::string_view storedText);
   void ShowPassiveEmsTime(int index, std::string_view storedText);
-  // The texts of 0x109E and 0x109F joined ("401F"); no match shows "1.0".
-  void ShowLedOffTime(std::string_view joinedCellTexts);
+  // The decoded off-time; an unknown one shows "1.0".
+  void ShowLedOffTime(const std::optional<std::string>& time);
 
  private:
   void BuildPairLists();

@@ -1,10 +1,8 @@
-// How the image decoder shows stored special-function bits: each rule only
+// How the image decoding shows the decoded functions: each step only
 // selects items, and the selection handlers store the canonical bytes.
-#include <charconv>
+#include <string>
 
-#include "core/ByteMap.h"
 #include "core/EmsTimesCounts.h"
-#include "core/SetupImage.h"
 #include "core/TimeTables.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
@@ -12,95 +10,78 @@
 
 namespace k9r {
 
-namespace {
-
-using namespace bytemap;
-
-int ItemOfBit(int byteValue, int position, int itemWhenSet, int itemWhenClear) {
-  return BitAt(byteValue, position) == 1 ? itemWhenSet : itemWhenClear;
-}
-
-}  // namespace
-
-bool UnitFunctions::DecodePowerOnMode(std::string_view storedText) {
-  Choice& powerOnMode = List("POWER_ON_MODE");
-  Choice& startKeyEms = keys_.R0_KEY_EMS();
-  if (storedText == "00" || storedText == "80") {
-    powerOnMode.Select(0);
-  } else if (storedText == "01" || storedText == "81") {
-    powerOnMode.Select(1);
-    startKeyEms.Select(storedText == "81" ? 1 : 0);
-  } else if (storedText == "02" || storedText == "82") {
-    powerOnMode.Select(2);
-  } else {
-    return false;
+bool UnitFunctions::ShowPowerOnMode(const UnitSettings& settings) {
+  if (!settings.powerOnMode) return false;
+  List("POWER_ON_MODE").Select(static_cast<int>(*settings.powerOnMode));
+  if (settings.powerOnMode == PowerOnMode::Toggle) {
+    keys_.R0_KEY_EMS().Select(settings.startKeyEms == EmsChoice::BypassEms ? 1 : 0);
   }
   return true;
 }
 
-void UnitFunctions::DecodePowerSwitchByEuBit(int switchByte) {
-  if (BitAt(switchByte, kSwitchPowerModeEuBit) == 1) {
+void UnitFunctions::ShowSwitchOptions(const UnitSettings& settings) {
+  ShowPowerSwitchWithoutStartKey(settings.powerSwitch);
+  // The whole transmit mode already here: by the timer bit alone a unit
+  // that sends continuously without the timer would pass for
+  // Non-Continuous, whose handler clears its auto-off and refuses its
+  // Power-Off.
+  ShowTransmitMode(settings.continuousTransmission);
+  ShowPowerSwitch(settings.powerSwitch);
+  ShowSwitch("AUTO_OFF_TX_SW", settings.txAutoOff, 0, 1);
+  ShowTxAutoOffTime(settings.txAutoOffTime);
+  ShowSwitch("LOWER_BATTERY", settings.lowBatteryWarningOff, 1, 0);
+  ShowSwitch("PASSIVE_ACT", settings.passivePowerOff, 0, 1);
+  ShowTransmitMode(settings.continuousTransmission);
+}
+
+void UnitFunctions::ShowUnitOptions(const UnitSettings& settings) {
+  ShowLed(settings.txLedOn, settings.ledOffTime);
+  ShowSwitch("SAVE_POWER_SW", settings.savePower, 1, 0);
+  ShowRxAutoOff(settings.rxAutoOff);
+  ShowRxAutoOffTime(settings.rxAutoOffTime);
+  ShowSwitch("REMOTE_SET_SW", settings.remoteSettingDisabled, 1, 0);
+  ShowSwitch("BATTERY_CONT_SW", settings.batteryControl, 0, 1);
+}
+
+void UnitFunctions::ShowPowerSwitchWithoutStartKey(PowerSwitch powerSwitch) {
+  if (powerSwitch == PowerSwitch::EuStandard) {
     ShowEuStandardPowerSwitch();
   } else {
     List("POWER_ON_OFF_SW").Select(0);
   }
 }
 
-void UnitFunctions::DecodePowerSwitch(int switchByte) {
+void UnitFunctions::ShowPowerSwitch(PowerSwitch powerSwitch) {
   // An E.U(Standard) unit stays shown as such whatever its start-key bit
   // says, so that reading it rewrites none of its switch bits.
-  if (BitAt(switchByte, kSwitchPowerModeEuBit) == 1) {
+  if (powerSwitch == PowerSwitch::EuStandard) {
     ShowEuStandardPowerSwitch();
     return;
   }
-  List("POWER_ON_OFF_SW").Select(ItemOfBit(switchByte, kSwitchStartKeyPowerOnBit, 1, 0));
+  List("POWER_ON_OFF_SW").Select(powerSwitch == PowerSwitch::StartPushbuttonOrKey ? 1 : 0);
 }
 
-void UnitFunctions::DecodeTransmitMode(int switchByte) {
-  const bool continuous = BitAt(switchByte, kSwitchContinuousAutoOffBit) == 1 ||
-                          BitAt(switchByte, kSwitchContinuousNoAutoOffBit) == 1;
-  List("TRANSMIT_MODE").Select(continuous ? 0 : 1);
+void UnitFunctions::ShowTransmitMode(bool continuous) { List("TRANSMIT_MODE").Select(continuous ? 0 : 1); }
+
+void UnitFunctions::ShowTxAutoOffTime(const std::optional<std::string>& time) {
+  List("AUTO_OFF_TX_TIMES").Select(timetables::ItemOfTime(timetables::TxAutoOffRows(), time, timetables::kTxAutoOffDefaultItem));
 }
 
-void UnitFunctions::DecodeTxAutoOffSwitch(int switchByte) {
-  List("AUTO_OFF_TX_SW").Select(ItemOfBit(switchByte, kSwitchTxAutoOffBit, 0, 1));
-}
-
-void UnitFunctions::ShowTxAutoOffTimes(std::string_view joinedCellTexts) {
-  const int row = timetables::FindAutoOffRow(timetables::TxAutoOffRows(), joinedCellTexts);
-  List("AUTO_OFF_TX_TIMES").Select(row >= 0 ? row : timetables::kTxAutoOffDefaultItem);
-}
-
-void UnitFunctions::DecodeLowerBattery(int switchByte) {
-  List("LOWER_BATTERY").Select(ItemOfBit(switchByte, kSwitchLowBatteryWarningOffBit, 1, 0));
-}
-
-void UnitFunctions::DecodePassiveAct(int switchByte) {
-  List("PASSIVE_ACT").Select(ItemOfBit(switchByte, kSwitchPassivePowerOffBit, 0, 1));
-}
-
-void UnitFunctions::DecodeLedSwitch(int unitByte) {
-  if (BitAt(unitByte, kUnitTxLedOnBit) == 0) {
+void UnitFunctions::ShowLed(bool on, const std::optional<std::string>& offTime) {
+  if (!on) {
     FrameNamed("LED_TIMESBOX").SetVisible(false);
     List("LED_ON_OFF_SW").Select(1);
     return;
   }
-  // Switching the LED on selects the default off-time, which rewrites the
-  // word: read the unit's word first.
-  const SetupImage& image = image_;
-  const std::string offTime =
-      image.CellText(ImageCellIndex(kLedOffTime)) + image.CellText(ImageCellIndex(kLedOffTime + 1));
+  // Switching the LED on selects the default off-time; the unit's own
+  // follows, as decoded before the switch rewrote its word.
   List("LED_ON_OFF_SW").Select(0);
   FrameNamed("LED_TIMESBOX").SetVisible(true);
   times_.ShowLedOffTime(offTime);
 }
 
-void UnitFunctions::DecodeSavePower(int unitByte) {
-  List("SAVE_POWER_SW").Select(ItemOfBit(unitByte, kUnitSavePowerBit, 1, 0));
-}
-
-void UnitFunctions::DecodeRxAutoOffSwitch(int unitByte) {
-  if (BitAt(unitByte, kUnitRxAutoOffBit) == 1) {
+void UnitFunctions::ShowRxAutoOff(bool on) {
+  if (on) {
     List("AUTO_OFF_RX_SW").Select(0);
     return;
   }
@@ -109,31 +90,17 @@ void UnitFunctions::DecodeRxAutoOffSwitch(int unitByte) {
   FrameNamed("AUTO_OFF_RX_TIMES_BOX").SetVisible(true);
 }
 
-void UnitFunctions::ShowRxAutoOffTimes(std::string_view joinedCellTexts) {
-  const int row = timetables::FindAutoOffRow(timetables::RxAutoOffRows(), joinedCellTexts);
-  List("AUTO_OFF_RX_TIMES").Select(row >= 0 ? row : timetables::kRxAutoOffDefaultItem);
+void UnitFunctions::ShowRxAutoOffTime(const std::optional<std::string>& time) {
+  List("AUTO_OFF_RX_TIMES").Select(timetables::ItemOfTime(timetables::RxAutoOffRows(), time, timetables::kRxAutoOffDefaultItem));
 }
 
-void UnitFunctions::DecodeRemoteSet(int unitByte) {
-  List("REMOTE_SET_SW").Select(ItemOfBit(unitByte, kUnitRemoteSetDisabledBit, 1, 0));
+void UnitFunctions::ShowSwitch(std::string_view list, bool set, int itemWhenSet, int itemWhenClear) {
+  List(list).Select(set ? itemWhenSet : itemWhenClear);
 }
 
-void UnitFunctions::DecodeBatteryControl(int unitByte) {
-  List("BATTERY_CONT_SW").Select(ItemOfBit(unitByte, kUnitBatteryControlBit, 0, 1));
-}
-
-void UnitFunctions::DecodeEmsTimes(std::string_view storedText) {
-  // The list's own counts are the table: a count is stored as its byte.
-  Choice& list = List("ems_times");
-  for (const std::string& item : list.Items()) {
-    int count = 0;
-    std::from_chars(item.data(), item.data() + item.size(), count);
-    if (ByteText(count) == storedText) {
-      list.SelectText(item);
-      return;
-    }
-  }
-  list.SelectText(std::to_string(kUnknownEmsTimesCount));
+void UnitFunctions::ShowEmsTimes(std::optional<int> count) {
+  // The list's items are the counts.
+  List("ems_times").SelectText(std::to_string(count.value_or(kUnknownEmsTimesCount)));
 }
 
 }  // namespace k9r

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,34 +44,40 @@ class UnitFunctions {
   // POWER_ON_OFF_SW (start-up, and the start of every decode).
   void TrimPowerSwitchList();
 
-  // Decoding rules. Bytes are the stored values, taken before the decode's
-  // handlers run; texts are cell texts as stored.
-  // False for a power-on mode byte the unit cannot hold (nothing selected).
-  bool DecodePowerOnMode(std::string_view storedText);
-  void DecodePowerSwitchByEuBit(int switchByte);
-  void DecodePowerSwitch(int switchByte);
-  void DecodeTransmitMode(int switchByte);
-  void DecodeTxAutoOffSwitch(int switchByte);
-  // The texts of 0x109A-0x109D joined; no match shows "3   min".
-  void ShowTxAutoOffTimes(std::string_view joinedCellTexts);
-  void DecodeLowerBattery(int switchByte);
-  void DecodePassiveAct(int switchByte);
-  // Reads the LED off-time cells before the LED switch rewrites them.
-  void DecodeLedSwitch(int unitByte);
-  void DecodeSavePower(int unitByte);
-  void DecodeRxAutoOffSwitch(int unitByte);
-  // The texts of 0x1096-0x1099 joined; no match shows "Not-Execute".
-  void ShowRxAutoOffTimes(std::string_view joinedCellTexts);
-  void DecodeRemoteSet(int unitByte);
-  void DecodeBatteryControl(int unitByte);
-  // Any byte that is no offered count shows "5".
-  void DecodeEmsTimes(std::string_view storedText);
+  // The decoding shows the functions of the decoded settings, decoded
+  // before any of these selections' handlers rewrote a byte. Each only
+  // selects items, in an order that leaves every list as the unit has it.
+  //
+  // False when the power-on mode is unknown (nothing is selected).
+  bool ShowPowerOnMode(const UnitSettings& settings);
+  // The switch byte's functions: power switch, transmit mode, transmitter
+  // auto-off and its time, low-battery warning and passive action.
+  void ShowSwitchOptions(const UnitSettings& settings);
+  // The unit byte's functions: LED and its off-time, save power, receiver
+  // auto-off and its time, remote setting and battery control.
+  void ShowUnitOptions(const UnitSettings& settings);
+  // The power switch in two steps: first by the E.U bit alone (E.U or
+  // Any-Pushbutton), then with the start-key bit.
+  void ShowPowerSwitchWithoutStartKey(PowerSwitch powerSwitch);
+  void ShowPowerSwitch(PowerSwitch powerSwitch);
+  // An unknown time shows "3   min" for the transmitter and "Not-Execute"
+  // for the receiver.
+  void ShowTxAutoOffTime(const std::optional<std::string>& time);
+  void ShowRxAutoOffTime(const std::optional<std::string>& time);
+  // An unknown count shows "5".
+  void ShowEmsTimes(std::optional<int> count);
 
  private:
   void BuildReceiverGroup();
   void BuildTransmitterGroup();
   void BuildSpecFuncGroup();
   void BuildSettingLabels();
+
+  void ShowTransmitMode(bool continuous);
+  void ShowLed(bool on, const std::optional<std::string>& offTime);
+  void ShowRxAutoOff(bool on);
+  // Selects item `on` or `off` of a two-item list.
+  void ShowSwitch(std::string_view list, bool set, int itemWhenSet, int itemWhenClear);
 
   void StorePowerOnMode();
   void StorePowerSwitch();

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "core/ByteMap.h"
+#include "editor/SettingsInWords.h"
 #include "editor/UnitFunctions.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -13,6 +15,11 @@ namespace {
 class TimeListsTest : public EditorTest {
  protected:
   TimeLists& Times() { return Window().Times(); }
+  // The off-time the image decoding reads from 109E-109F, with the LED on.
+  std::optional<std::string> StoredLedOffTime() {
+    Window().Image().SetImageBit(bytemap::kUnitOptions, bytemap::kUnitTxLedOnBit, 1);
+    return DecodeWindowSettings(Window()).settings.ledOffTime;
+  }
 };
 
 struct EncoderCase {
@@ -246,7 +253,9 @@ TEST_F(TimeListsTest, LedOffTimeWritesItsRowAndSwitchesTheLedOn) {
 
 TEST_F(TimeListsTest, LedOffTimeDecoderFindsItsRow) {
   for (std::size_t i = 0; i < std::size(kLedRows); ++i) {
-    Times().ShowLedOffTime(std::string(kLedRows[i].low) + kLedRows[i].high);
+    SetCell(0x109E, kLedRows[i].low);
+    SetCell(0x109F, kLedRows[i].high);
+    Times().ShowLedOffTime(StoredLedOffTime());
     EXPECT_EQ(Times().LED_OFF_TIME().Index(), static_cast<int>(i));
   }
 }
@@ -255,13 +264,13 @@ TEST_F(TimeListsTest, LedOffTimeWithoutARowShowsOneSecond) {
   Times().LED_OFF_TIME().SelectText("4.0");
   SetCell(0x109E, "12");
   SetCell(0x109F, "34");
-  Times().ShowLedOffTime("1234");
+  Times().ShowLedOffTime(StoredLedOffTime());
   EXPECT_EQ(Times().LED_OFF_TIME().Text(), "1.0");
   EXPECT_EQ(Cell(0x109E), "40");
   EXPECT_EQ(Cell(0x109F), "1F");
 
   SetCell(0x109E, "12");
-  Times().ShowLedOffTime("1234");  // already shows "1.0": nothing rewritten
+  Times().ShowLedOffTime(StoredLedOffTime());  // already shows "1.0": nothing rewritten
   EXPECT_EQ(Cell(0x109E), "12");
 }
 

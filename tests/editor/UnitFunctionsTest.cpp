@@ -5,6 +5,7 @@
 #include "core/SetupImage.h"
 #include "editor/PairEditing.h"
 #include "editor/StartF1Keys.h"
+#include "editor/SettingsInWords.h"
 #include "editor/TimeLists.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -18,16 +19,15 @@ class UnitFunctionsTest : public EditorTest {
   void SetByte(int address, int value) { Window().Image().WriteImageByte(address, value); }
   bool Shown(std::string_view name) { return Named(name).Visible(); }
 
-  // The switch-byte rules in the order the image decoder applies them.
+  // The settings the cells hold, as the image decoding reads them.
+  UnitSettings Stored() { return DecodeWindowSettings(Window()).settings; }
+  void SetCells(int address, std::string_view hex) {
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) SetCell(address + static_cast<int>(i / 2), std::string(hex.substr(i, 2)));
+  }
+  // The switch byte shown as the image decoder shows it.
   void DecodeSwitchByte(int value) {
     SetByte(0x1092, value);
-    Functions().DecodePowerSwitchByEuBit(value);
-    Functions().DecodeTransmitMode(value);
-    Functions().DecodePowerSwitch(value);
-    Functions().DecodeTxAutoOffSwitch(value);
-    Functions().DecodeLowerBattery(value);
-    Functions().DecodePassiveAct(value);
-    Functions().DecodeTransmitMode(value);
+    Functions().ShowSwitchOptions(Stored());
   }
 };
 
@@ -201,24 +201,28 @@ TEST_F(UnitFunctionsTest, ReceiverTimerWritesItsRowAndAutoOffBit) {
 
 TEST_F(UnitFunctionsTest, AutoOffDecodersFindTheirRows) {
   for (const AutoOffRow& row : kTxRows) {
-    Functions().ShowTxAutoOffTimes(row.bytes);
+    SetCells(0x109A, row.bytes);
+    Functions().ShowTxAutoOffTime(Stored().txAutoOffTime);
     EXPECT_EQ(List("AUTO_OFF_TX_TIMES").Text(), row.item);
   }
   for (const AutoOffRow& row : kRxRows) {
-    Functions().ShowRxAutoOffTimes(row.bytes);
+    SetCells(0x1096, row.bytes);
+    Functions().ShowRxAutoOffTime(Stored().rxAutoOffTime);
     EXPECT_EQ(List("AUTO_OFF_RX_TIMES").Text(), row.item);
   }
 }
 
 TEST_F(UnitFunctionsTest, AutoOffBytesWithoutARowShowTheDefaultsAndStoreThem) {
   List("AUTO_OFF_TX_TIMES").SelectText("30 sec");
-  Functions().ShowTxAutoOffTimes("12345678");
+  SetCells(0x109A, "12345678");
+  Functions().ShowTxAutoOffTime(Stored().txAutoOffTime);
   EXPECT_EQ(List("AUTO_OFF_TX_TIMES").Text(), "3   min");
   EXPECT_EQ(Cell(0x109A) + Cell(0x109B) + Cell(0x109C) + Cell(0x109D), "160000F9");
 
   List("AUTO_OFF_RX_TIMES").SelectText("1 hour");
   // The rule would give 01 00 20 B7 for ten minutes; units use 01 00 AA BB.
-  Functions().ShowRxAutoOffTimes("010020B7");
+  SetCells(0x1096, "010020B7");
+  Functions().ShowRxAutoOffTime(Stored().rxAutoOffTime);
   EXPECT_EQ(List("AUTO_OFF_RX_TIMES").Text(), "Not-Execute");
   EXPECT_EQ(Cell(0x1096) + Cell(0x1097) + Cell(0x1098) + Cell(0x1099), "00010000");
 }
@@ -231,7 +235,8 @@ TEST_F(UnitFunctionsTest, EmsTimesStoresAndDecodesEveryCount) {
     const std::string stored = ByteText(std::stoi(list.Text()));
     EXPECT_EQ(Cell(0x1095), stored);
     list.Select(item == 0 ? 1 : 0);
-    Functions().DecodeEmsTimes(stored);
+    SetCell(0x1095, stored);
+    Functions().ShowEmsTimes(Stored().emsTimes);
     EXPECT_EQ(list.Index(), item) << stored;
   }
   list.SelectText("100");
@@ -241,12 +246,24 @@ TEST_F(UnitFunctionsTest, EmsTimesStoresAndDecodesEveryCount) {
 }
 
 TEST_F(UnitFunctionsTest, UnknownEmsTimesShowFive) {
-  for (const char* stored : {"0B", "00", "FF", "0a", ""}) {
+  for (const char* stored : {"0B", "00", "FF", "0c", ""}) {
     List("ems_times").SelectText("250");
-    Functions().DecodeEmsTimes(stored);
+    SetCell(0x1095, stored);
+    Functions().ShowEmsTimes(Stored().emsTimes);
     EXPECT_EQ(List("ems_times").Text(), "5") << stored;
     EXPECT_EQ(Cell(0x1095), "05");
   }
+}
+
+// The decoding reads a cell as the codec does, so a cell typed in lower
+// case or with one digit stands for its byte, as in k9r show.
+TEST_F(UnitFunctionsTest, CellsAreReadAsTheBytesTheyHold) {
+  SetCell(0x1095, "0a");
+  Functions().ShowEmsTimes(Stored().emsTimes);
+  EXPECT_EQ(List("ems_times").Text(), "10");
+  SetCell(0x1090, "2");
+  ASSERT_TRUE(Functions().ShowPowerOnMode(Stored()));
+  EXPECT_EQ(List("POWER_ON_MODE").Text(), "Inching / Acceleration");
 }
 
 struct PowerOnCase {
@@ -259,7 +276,8 @@ TEST_F(UnitFunctionsTest, PowerOnModeRule) {
   const PowerOnCase cases[] = {{"00", 0, 0}, {"80", 0, 0}, {"01", 1, 0}, {"81", 1, 1}, {"02", 2, 0}, {"82", 2, 0}};
   for (const PowerOnCase& c : cases) {
     List("POWER_ON_MODE").Select(c.mode == 1 ? 2 : 1);
-    ASSERT_TRUE(Functions().DecodePowerOnMode(c.stored)) << c.stored;
+    SetCell(0x1090, c.stored);
+    ASSERT_TRUE(Functions().ShowPowerOnMode(Stored())) << c.stored;
     EXPECT_EQ(List("POWER_ON_MODE").Index(), c.mode) << c.stored;
     EXPECT_EQ(List("R0_KEY_EMS").Index(), c.startKeyEms) << c.stored;
   }
@@ -267,8 +285,9 @@ TEST_F(UnitFunctionsTest, PowerOnModeRule) {
 
 TEST_F(UnitFunctionsTest, PowerOnModeRuleRefusesOtherBytes) {
   List("POWER_ON_MODE").SelectText("Toggle");
-  for (const char* stored : {"03", "04", "FF", "2", ""}) {
-    EXPECT_FALSE(Functions().DecodePowerOnMode(stored)) << stored;
+  for (const char* stored : {"03", "04", "FF", "3", ""}) {
+    SetCell(0x1090, stored);
+    EXPECT_FALSE(Functions().ShowPowerOnMode(Stored())) << stored;
     EXPECT_EQ(List("POWER_ON_MODE").Text(), "Toggle");
   }
 }
@@ -306,11 +325,8 @@ TEST_F(UnitFunctionsTest, UnitByteRules) {
   SetCell(0x109E, "A0");
   SetCell(0x109F, "0F");
   for (int stored : {0x00, 0x3F}) {
-    Functions().DecodeLedSwitch(stored);
-    Functions().DecodeSavePower(stored);
-    Functions().DecodeRxAutoOffSwitch(stored);
-    Functions().DecodeRemoteSet(stored);
-    Functions().DecodeBatteryControl(stored);
+    SetByte(0x1093, stored);
+    Functions().ShowUnitOptions(Stored());
     const bool set = stored != 0;
     EXPECT_EQ(List("LED_ON_OFF_SW").Text(), set ? "On" : "Off");
     EXPECT_EQ(Shown("LED_TIMESBOX"), set);
@@ -333,7 +349,8 @@ TEST_F(UnitFunctionsTest, RemoteSettingWritesBothItsBitsWhenOnlyTheCopyDisagrees
 
 TEST_F(UnitFunctionsTest, RemoteSettingIsDecodedFromPositionSevenOnly) {
   List("REMOTE_SET_SW").SelectText("Disable");
-  Functions().DecodeRemoteSet(0x04);
+  SetByte(0x1093, 0x04);
+  Functions().ShowUnitOptions(Stored());
   EXPECT_EQ(List("REMOTE_SET_SW").Text(), "Enable");
 }
 
@@ -348,9 +365,8 @@ TEST_F(UnitFunctionsTest, EuStandardUnitIsShownWithItsBitsKept) {
     Functions().TrimPowerSwitchList();
     List("POWER_ON_OFF_SW").Select(0);
     SetCell(0x1092, stored);
-    const int value = ParseHex(stored);
-    Functions().DecodePowerSwitchByEuBit(value);
-    Functions().DecodePowerSwitch(value);
+    Functions().ShowPowerSwitchWithoutStartKey(Stored().powerSwitch);
+    Functions().ShowPowerSwitch(Stored().powerSwitch);
     EXPECT_EQ(List("POWER_ON_OFF_SW").Text(), "E.U(Standard)") << stored;
     EXPECT_EQ(Cell(0x1092), stored);
   }
@@ -358,8 +374,8 @@ TEST_F(UnitFunctionsTest, EuStandardUnitIsShownWithItsBitsKept) {
 
 TEST_F(UnitFunctionsTest, ChoosingAnotherPowerSwitchLeavesEuAndChoosingItAgainRestoresIt) {
   SetCell(0x1092, "40");
-  Functions().DecodePowerSwitchByEuBit(0x40);
-  Functions().DecodePowerSwitch(0x40);
+  Functions().ShowPowerSwitchWithoutStartKey(Stored().powerSwitch);
+  Functions().ShowPowerSwitch(Stored().powerSwitch);
   List("POWER_ON_OFF_SW").SelectText("Start-Pushbutton / Key");
   EXPECT_EQ(Cell(0x1092), "20");
   List("POWER_ON_OFF_SW").SelectText("E.U(Standard)");
