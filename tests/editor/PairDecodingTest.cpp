@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/editor/PresetFixture.h"
+#include "tests/support/TestNames.h"
 
 namespace k9r {
 namespace {
@@ -60,7 +61,9 @@ TEST_P(DecodeTableTest, AppliesTheModeOfTheStoredBytes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, DecodeTableTest, ::testing::ValuesIn(kTable));
+INSTANTIATE_TEST_SUITE_P(EveryRow, DecodeTableTest, ::testing::ValuesIn(kTable), [](const auto& test) {
+  return "F" + TestNameOf(test.param.function) + "_S" + TestNameOf(test.param.option);
+});
 
 class PairDecodingTest : public PresetTest {
  protected:

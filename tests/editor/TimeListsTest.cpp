@@ -8,6 +8,7 @@
 #include "editor/SettingsInWords.h"
 #include "editor/UnitFunctions.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/TestNames.h"
 
 namespace k9r {
 namespace {
@@ -27,9 +28,9 @@ struct EncoderCase {
   const char* stored;  // nullptr: nothing is written
 };
 
-class SettimesTest : public TimeListsTest, public ::testing::WithParamInterface<EncoderCase> {};
+class WriteTimeByteTest : public TimeListsTest, public ::testing::WithParamInterface<EncoderCase> {};
 
-TEST_P(SettimesTest, WritesTheByteOfItsText) {
+TEST_P(WriteTimeByteTest, WritesTheByteOfItsText) {
   const EncoderCase& c = GetParam();
   SetCell(0x10AC, "AA");
   Times().WriteTimeByte(c.text, 0x10AC);
@@ -37,7 +38,7 @@ TEST_P(SettimesTest, WritesTheByteOfItsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EncoderTable, SettimesTest,
+    EncoderTable, WriteTimeByteTest,
     ::testing::Values(EncoderCase{"Not-Execute", "01"}, EncoderCase{"0.0", "01"}, EncoderCase{"0.05", "03"},
                       EncoderCase{"0.1", "06"}, EncoderCase{"0.2", "0C"}, EncoderCase{"0.3", "12"},
                       EncoderCase{"0.4", "19"}, EncoderCase{"0.5", "1F"}, EncoderCase{"0.6", "25"},
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EncoderCase{"3.0", "BB"}, EncoderCase{"4.0", "FA"}, EncoderCase{"Continue", "00"},
                       // Texts outside the table write nothing.
                       EncoderCase{"0.30", nullptr}, EncoderCase{"continue", nullptr}, EncoderCase{"", nullptr},
-                      EncoderCase{"5.0", nullptr}));
+                      EncoderCase{"5.0", nullptr}),
+    [](const auto& test) { return TestNameOf(test.param.text); });
 
 // One stored text and the item each decoder family shows for it; nullopt
 // means the family leaves its list as it was.
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Unknown texts, lower case and one-digit texts included.
                       DecoderCase{"00", "0.0", kNone, kNone}, DecoderCase{"FF", "0.0", kNone, kNone},
                       DecoderCase{"0d", "0.0", kNone, kNone}, DecoderCase{"1", "0.0", kNone, kNone},
-                      DecoderCase{"", "0.0", kNone, kNone}));
+                      DecoderCase{"", "0.0", kNone, kNone}),
+    [](const auto& test) { return "Stored" + TestNameOf(test.param.stored); });
 
 TEST_F(TimeListsTest, DecodedByteIsRewrittenOnlyWhenTheShownItemChanges) {
   SetCell(0x10AC, "0D");
