@@ -1,6 +1,9 @@
 #include "core/Clock.h"
 
 #include <chrono>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 #include <thread>
 
 namespace k9r {
@@ -34,5 +37,14 @@ void VirtualClock::Advance(std::uint32_t ms) {
 }
 
 void VirtualClock::OnPump(std::function<void()> observer) { onPump_ = std::move(observer); }
+
+std::string LocalTimeText(std::chrono::system_clock::time_point time, const char* format) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  std::ostringstream text;
+  text << std::put_time(&local, format);
+  return text.str();
+}
 
 }  // namespace k9r

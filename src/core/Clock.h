@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace k9r {
 
@@ -19,6 +21,9 @@ class Clock {
 // Returns after more than ms milliseconds, pumping events meanwhile. The
 // elapsed time is taken modulo 2^32, so a wrap of the counter is harmless.
 void WaitMilliseconds(Clock& clock, std::int32_t ms);
+
+// A moment in the machine's local time, in a std::put_time format.
+std::string LocalTimeText(std::chrono::system_clock::time_point time, const char* format);
 
 // Real time; Pump runs the given event pump (Qt's, in the window).
 class SteadyClock : public Clock {

@@ -2,8 +2,6 @@
 // title clock, the version box, the cell edit dialog and the exit.
 #include <algorithm>
 #include <cctype>
-#include <ctime>
-#include <iomanip>
 #include <sstream>
 
 #include "editor/AdvancedMode.h"
@@ -59,12 +57,8 @@ void MainWindow::ClickToolbarButton(const std::string& key) {
 }
 
 void MainWindow::ShowClockInTitle(std::chrono::system_clock::time_point now) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
   std::ostringstream title;
-  title << language_.ownTexts.windowTitle << "  " << std::put_time(&local, "%m-%d-%Y") << "  "
-        << std::put_time(&local, "%H:%M:%S");
+  title << language_.ownTexts.windowTitle << "  " << LocalTimeText(now, "%m-%d-%Y  %H:%M:%S");
   if (demoUnitInTitle_) title << "   " << language_.ownTexts.demoUnitTitleNote;
   // A changed setup that is not saved shows as in other desktop programs.
   Window().SetCaption((Unsaved().Changed() ? "*" : "") + title.str());

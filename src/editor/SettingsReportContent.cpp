@@ -1,9 +1,6 @@
 #include "editor/SettingsReportContent.h"
 
-#include <ctime>
-#include <iomanip>
-#include <sstream>
-
+#include "core/Clock.h"
 #include "editor/ContactFields.h"
 #include "editor/MainWindow.h"
 #include "editor/SettingWords.h"
@@ -59,20 +56,12 @@ WordedGroup RemarksGroup(MainWindow& window) {
   return group;
 }
 
-std::string DateText(std::chrono::system_clock::time_point time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  std::ostringstream text;
-  text << std::put_time(&local, "%Y-%m-%d %H:%M");
-  return text.str();
-}
-
 }  // namespace
 
 SettingsReportContent BuildSettingsReport(MainWindow& window, std::chrono::system_clock::time_point printed) {
   const OwnTexts& texts = window.Language().ownTexts;
-  SettingsReportContent content{texts.reportTitle, texts.reportPrinted, DateText(printed), texts.reportPageOfPages, {}};
+  SettingsReportContent content{texts.reportTitle, texts.reportPrinted, LocalTimeText(printed, "%Y-%m-%d %H:%M"),
+                                texts.reportPageOfPages, {}};
   const DecodedSettings decoded = DecodeWindowSettings(window);
   std::vector<WordedGroup> settings = SettingsInWords(window, decoded.settings);
   // The unit information heads the report, the contact details follow it.

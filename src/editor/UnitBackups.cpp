@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
-#include <iomanip>
 #include <sstream>
 
+#include "core/Clock.h"
 #include "core/DigitCode.h"
 #include "core/SetupImage.h"
 #include "files/ImageLine.h"
@@ -22,15 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSetupExtension = ".K9S";
 
-std::string TimeText(std::chrono::system_clock::time_point at) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  std::ostringstream text;
-  text << std::put_time(&local, "%Y%m%d-%H%M%S");
-  return text.str();
-}
-
 }  // namespace
 
 fs::path UnitBackups::UnitFolder(const std::string& serialNumber) const {
@@ -46,7 +36,7 @@ fs::path UnitBackups::NewBackupFile(const std::string& serialNumber, std::chrono
   std::error_code error;
   fs::create_directories(unitFolder, error);
   if (error) return {};
-  const std::string stem = unitFolder.filename().string() + "-" + TimeText(at) + kind;
+  const std::string stem = unitFolder.filename().string() + "-" + LocalTimeText(at, "%Y%m%d-%H%M%S") + kind;
   fs::path mainFile = unitFolder / (stem + kSetupExtension);
   for (int again = 2; fs::exists(mainFile); ++again) {
     mainFile = unitFolder / (stem + "-" + std::to_string(again) + kSetupExtension);
