@@ -9,6 +9,7 @@
 #include "cli/UnitConnection.h"
 #include "cli/UnitReport.h"
 #include "core/ByteMap.h"
+#include "core/UnitSettings.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileCommands.h"
@@ -140,7 +141,7 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
       window.Image().SetCellText(bytemap::kFirstUpperCell + static_cast<int>(i), (*image)[i]);
     }
     const std::string modelType = arguments.values["--model-type"];
-    window.Controls().Get<TextField>("RC_MODETYPES").SetText(modelType == "K9R-16A/B" ? " K9R-16A/B" : " K9R");
+    window.Controls().Get<TextField>("RC_MODETYPES").SetText(modelType == "K9R-16A/B" ? kSixPairModelText : kStandardModelText);
     const bool confirmed = arguments.yes || ConfirmOnTerminal(in, err);
     using Kind = ScriptedUserInterface::Answer::Kind;
     runner.Ui().QueueAnswer({confirmed ? Kind::Yes : Kind::No, ""});

@@ -16,6 +16,10 @@ namespace k9r {
 // caller knows it from the unit or from the setup file.
 enum class UnitModel { Standard, SixPair };
 
+// The model as the window's RC_MODETYPES field and the setup files spell it.
+inline constexpr const char* kStandardModelText = " K9R";
+inline constexpr const char* kSixPairModelText = " K9R-16A/B";
+
 inline constexpr int kSettingsPairCount = 6;
 // Pairs a unit of the model has: pair 5 (R5/R6) only on the six-pair unit.
 constexpr int PairCountOf(UnitModel model) { return model == UnitModel::SixPair ? kSettingsPairCount : 5; }

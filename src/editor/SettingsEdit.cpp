@@ -2,8 +2,8 @@
 
 #include "core/ByteMap.h"
 #include "core/SetupImage.h"
+#include "core/UnitSettings.h"
 #include "editor/ControlSet.h"
-#include "editor/StartF1Keys.h"
 
 namespace k9r {
 
@@ -16,7 +16,7 @@ SettingsBytes SettingsBlockOf(const SetupImage& image) {
 }
 
 UnitModel ModelShown(const ControlSet& controls) {
-  return controls.Get<TextField>("RC_MODETYPES").Text() == StartF1Keys::kSixPairModelText ? UnitModel::SixPair
+  return controls.Get<TextField>("RC_MODETYPES").Text() == kSixPairModelText ? UnitModel::SixPair
                                                                                                   : UnitModel::Standard;
 }
 

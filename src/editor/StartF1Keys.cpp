@@ -84,7 +84,7 @@ void StartF1Keys::StoreStartKeyEms() {
 }
 
 void StartF1Keys::DecodeF1Key() {
-  if (controls_.Get<TextField>("RC_MODETYPES").Text() == kSixPairModelText) {
+  if (ModelShown(controls_) == UnitModel::SixPair) {
     F1_MODE().SetVisible(false);
     ACCDELAY_DOWN_F1().SetVisible(false);
     CONTROL_FUNC_F1().SetVisible(false);

@@ -13,7 +13,6 @@ class SetupImage;
 // pair 5 (which only the six-pair unit has) and pair 5's second-key delay.
 class StartF1Keys {
  public:
-  static constexpr const char* kSixPairModelText = " K9R-16A/B";
 
   StartF1Keys(ControlSet& controls, SetupImage& image, PairEditing& pairs);
 

@@ -21,8 +21,6 @@ struct WriteRequest;
 // repair of an erased unit, and writing the editor's image into a unit.
 class UnitTransfer {
  public:
-  static constexpr const char* kStandardModelText = " K9R";
-  static constexpr const char* kSixPairModelText = " K9R-16A/B";
 
   explicit UnitTransfer(MainWindow& window);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ByteMap.h"
+#include "core/UnitSettings.h"
 #include "editor/ModePanel.h"
 #include "editor/ModePresets.h"
 #include "editor/PairDecoding.h"
@@ -77,7 +78,7 @@ inline void DecodeImagePairs(MainWindow& window) {
 // Pair 5 exists on the six-pair unit only; on the standard unit its
 // function byte also holds the F1 key.
 inline void BecomeSixPairUnit(MainWindow& window) {
-  window.Controls().Get<TextField>("RC_MODETYPES").SetText(StartF1Keys::kSixPairModelText);
+  window.Controls().Get<TextField>("RC_MODETYPES").SetText(kSixPairModelText);
   window.Pairs().PairFiveFrame().SetVisible(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/UnitSettings.h"
 #include "editor/PairEditing.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -102,7 +103,7 @@ TEST_F(StartF1KeysTest, BypassWithoutF1BitsLeavesTheF1Lists) {
 }
 
 TEST_F(StartF1KeysTest, SixPairUnitOnlyHidesTheF1Controls) {
-  Window().Controls().Get<TextField>("RC_MODETYPES").SetText(StartF1Keys::kSixPairModelText);
+  Window().Controls().Get<TextField>("RC_MODETYPES").SetText(kSixPairModelText);
   Window().Image().WriteImageByte(0x10AA, 0xA2);
   Keys().DecodeF1Key();
   EXPECT_FALSE(Keys().F1_MODE().Visible());
