@@ -138,10 +138,16 @@ void EncodeSwitchOptions(const UnitSettings& settings, SettingsBytes& bytes) {
   SetBit(bytes, kSwitchOptions, kSwitchPowerModeEuBit, eu);
   if (!eu) SetBit(bytes, kSwitchOptions, kSwitchStartKeyPowerOnBit, settings.powerSwitch == PowerSwitch::StartPushbuttonOrKey);
   // Continuous transmission keeps one of its two bits: the timer's, or the
-  // one without the timer for the Not-Execute time.
-  const bool timerOff = settings.txAutoOffTime == "Not-Execute";
-  SetBit(bytes, kSwitchOptions, kSwitchContinuousAutoOffBit, settings.continuousTransmission && !timerOff);
-  SetBit(bytes, kSwitchOptions, kSwitchContinuousNoAutoOffBit, settings.continuousTransmission && timerOff);
+  // one without the timer for the Not-Execute time. With a timer no row
+  // names, a unit that sends continuously keeps the bits it has.
+  const bool continuousAsStored = settings.continuousTransmission && !settings.txAutoOffTime &&
+                                  (Bit(bytes, kSwitchOptions, kSwitchContinuousAutoOffBit) ||
+                                   Bit(bytes, kSwitchOptions, kSwitchContinuousNoAutoOffBit));
+  if (!continuousAsStored) {
+    const bool timerOff = settings.txAutoOffTime == "Not-Execute";
+    SetBit(bytes, kSwitchOptions, kSwitchContinuousAutoOffBit, settings.continuousTransmission && !timerOff);
+    SetBit(bytes, kSwitchOptions, kSwitchContinuousNoAutoOffBit, settings.continuousTransmission && timerOff);
+  }
   SetBit(bytes, kSwitchOptions, kSwitchTxAutoOffBit, settings.txAutoOff);
   EncodeAutoOffTime(settings.txAutoOffTime, kTxAutoOffCount, timetables::TxAutoOffRows(), bytes);
   SetBit(bytes, kSwitchOptions, kSwitchLowBatteryWarningOffBit, settings.lowBatteryWarningOff);

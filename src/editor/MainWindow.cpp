@@ -8,7 +8,7 @@
 #include "editor/DeviceLink.h"
 #include "editor/ModePanel.h"
 #include "editor/ModePresets.h"
-#include "editor/PairDecoding.h"
+#include "editor/SettingsProjection.h"
 #include "editor/PairEditing.h"
 #include "editor/PortSelector.h"
 #include "editor/SetupFileCommands.h"
@@ -74,7 +74,8 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   unitFunctions_ = std::make_unique<UnitFunctions>(controls_, image_, *pairEditing_, *timeLists_, *startF1Keys_);
   modePanel_ = std::make_unique<ModePanel>(controls_, *pairEditing_, features_);
   modePresets_ = std::make_unique<ModePresets>(image_, *pairEditing_, *modePanel_, *timeLists_, *unitFunctions_);
-  pairDecoding_ = std::make_unique<PairDecoding>(image_, *pairEditing_, *modePresets_, *timeLists_);
+  projection_ = std::make_unique<SettingsProjection>(controls_, *pairEditing_, *timeLists_, *startF1Keys_, *unitFunctions_,
+                                                     *modePresets_);
   BuildCells();
   InstallSetupFileCommands(*this);
   SetCommandAction(Command::Language, [this] { ChooseLanguage(); });

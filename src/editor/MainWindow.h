@@ -24,8 +24,8 @@ class ControlSnapshot;
 class DeviceLink;
 class ModePanel;
 class ModePresets;
-class PairDecoding;
 class PairEditing;
+class SettingsProjection;
 class PortSelector;
 class SerialPort;
 class UnitFunctions;
@@ -72,7 +72,7 @@ class MainWindow {
   UnitFunctions& Functions() const { return *unitFunctions_; }
   ModePanel& Panel() const { return *modePanel_; }
   ModePresets& Presets() const { return *modePresets_; }
-  PairDecoding& PairDecoder() const { return *pairDecoding_; }
+  SettingsProjection& Projection() const { return *projection_; }
   // The port selector, and reading and writing a unit.
   PortSelector& Ports() const { return *portSelector_; }
   UnitTransfer& Transfer() const { return *unitTransfer_; }
@@ -185,7 +185,7 @@ class MainWindow {
   std::unique_ptr<UnitFunctions> unitFunctions_;
   std::unique_ptr<ModePanel> modePanel_;
   std::unique_ptr<ModePresets> modePresets_;
-  std::unique_ptr<PairDecoding> pairDecoding_;
+  std::unique_ptr<SettingsProjection> projection_;
   std::unique_ptr<SerialPort> noPort_;
   std::unique_ptr<DeviceLink> link_;
   std::unique_ptr<PortSelector> portSelector_;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/BaseConversion.h"
 #include "core/ByteMap.h"
 #include "core/PairCodes.h"
 #include "core/SetupImage.h"
@@ -81,25 +80,6 @@ void StartF1Keys::StoreStartKeyEms() {
   if (!toggleMode) {
     image_.SetImageBit(bytemap::kPowerOnMode, bytemap::kPowerOnStartBypassesEmsBit, bypass ? 1 : 0);
   }
-}
-
-void StartF1Keys::DecodeF1Key() {
-  if (ModelShown(controls_) == UnitModel::SixPair) {
-    F1_MODE().SetVisible(false);
-    ACCDELAY_DOWN_F1().SetVisible(false);
-    CONTROL_FUNC_F1().SetVisible(false);
-    return;
-  }
-  const std::string bits = BitPattern(image_.ReadImageByte(bytemap::kF1Function));
-  const auto bitAt = [&](int position) { return bits[static_cast<std::size_t>(position - 1)]; };
-  const std::string key{bitAt(bytemap::kF1EmsBypassBit), bitAt(bytemap::kF1ToggleBitA), bitAt(bytemap::kF1ToggleBitB)};
-  if (const auto row = paircodes::FindF1KeyRow(key)) {
-    F1_MODE().Select(row->mode);
-    CONTROL_FUNC_F1().Select(row->ems);
-  }
-  // A mode the list showed already ran no handler; the window layout may
-  // have shown or hidden these since.
-  ShowModeControls();
 }
 
 }  // namespace k9r

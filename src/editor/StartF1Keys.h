@@ -21,12 +21,10 @@ class StartF1Keys {
   Choice& R0_KEY_EMS() const;
   Frame& ACCDELAY_DOWN_F1() const;
 
-  // Sets the F1 lists from the bits of 0x10AA, or hides them on a six-pair unit.
-  void DecodeF1Key();
-
- private:
   // The delay for a Normal F1 key, the emergency-stop choice for a Toggle one.
   void ShowModeControls();
+
+ private:
   void StoreF1Function();
   void StoreF1Ems();
   void StoreStartKeyEms();

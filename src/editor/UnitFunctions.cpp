@@ -255,7 +255,14 @@ void UnitFunctions::StoreTransmitMode() {
   if (List("TRANSMIT_MODE").Index() == 0) {
     SetBit(kSwitchOptions, kSwitchContinuousAutoOffBit, 1);
     FrameNamed("AUTO_OFF_TX_TIMES_BOX").SetVisible(true);
-    StoreTxAutoOffTime();
+    // Continuous transmission needs a timer: a list that shows none (the
+    // unit's bytes named no time) takes its default, and shows it.
+    Choice& times = List("AUTO_OFF_TX_TIMES");
+    if (times.Index() < 0) {
+      times.Select(timetables::kTxAutoOffDefaultItem);
+    } else {
+      StoreTxAutoOffTime();
+    }
     return;
   }
   // Without continuous transmission there is no transmitter auto-off, and

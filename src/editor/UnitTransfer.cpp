@@ -69,7 +69,7 @@ UnitTransfer::RunEnd UnitTransfer::RunDecode(ImageSource source) {
   lastImageAccepted_ = true;
   // The nested run of a repair has kept what it read.
   if (readUnit && identified == Identified::Known) KeepBackup();
-  return DecodeFields() ? RunEnd::Decoded : RunEnd::Stopped;
+  return ShowImageSettings() ? RunEnd::Decoded : RunEnd::Stopped;
 }
 
 bool UnitTransfer::ReadUnit(ImageSource source, std::optional<Model>& modelFlag, const EditorState& before) {

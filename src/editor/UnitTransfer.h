@@ -30,6 +30,10 @@ class UnitTransfer {
   // The same with the cells as they stand, as a loaded setup is decoded:
   // no unit is read. True when every control was set from them.
   bool DecodeCells();
+  // Puts the image's settings block in canonical form and shows the
+  // settings it holds in every control; false, with a message, when the
+  // power-on mode byte is one no unit holds.
+  bool ShowImageSettings();
   // Whether the last read ended with every control set from the image.
   bool LastReadDecoded() const { return lastReadDecoded_; }
   // Where every unit read is kept; without a folder nothing is kept.
@@ -82,9 +86,6 @@ class UnitTransfer {
                                     const std::vector<std::uint8_t>& current, const std::vector<std::uint8_t>& image);
   // After a write: where the settings the unit held before it are.
   void ReportBackup();
-  // Sets every control from the image; false when the power-on mode byte
-  // is one no unit holds, which ends the decoding there.
-  bool DecodeFields();
 
   EditorState SaveEditorState() const;
   void RestoreEditorState(const EditorState& state);

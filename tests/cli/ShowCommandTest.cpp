@@ -22,9 +22,11 @@ TEST_F(SettingsCommandTest, ShowPrintsTheSettingsGroupedAsTheWindowGroupsThem) {
   // What the window hides as the others stand: the inching time outside the
   // inching power-on mode, the F1 delay of a toggling F1 key, R5/R6 of the
   // standard unit.
-  for (const char* hidden : {"Inching Time", "F1 Delay", "R5 / R6", "Bytes that name no setting"}) {
+  for (const char* hidden : {"Inching Time", "F1 Delay", "R5 / R6"}) {
     EXPECT_FALSE(Holds(run.out, hidden)) << hidden;
   }
+  // The demo unit's transmitter auto-off count (4 s) is no item of its list.
+  EXPECT_TRUE(Holds(run.out, "Bytes that name no setting:\n  109A 01: ")) << run.out;
 }
 
 TEST_F(SettingsCommandTest, ShowSpeaksTheLanguageOfTheLanguageFile) {
@@ -63,7 +65,8 @@ TEST_F(SettingsCommandTest, ShowJsonGivesTypedValuesAndTheirAddresses) {
   EXPECT_EQ(document["receiver"]["rxAutoOffTime"], "1 hour");
   EXPECT_EQ(document["specialFunctions"]["emsTimes"], 10);
   EXPECT_EQ(document["addresses"]["pairs.4.mode"], nlohmann::json({"10A8", "10A9"}));
-  EXPECT_TRUE(document["problems"].empty());
+  ASSERT_EQ(document["problems"].size(), 1u);
+  EXPECT_EQ(document["problems"][0]["address"], "109A");
 }
 
 TEST_F(SettingsCommandTest, ShowSaysWhichSourceOrOptionFailed) {

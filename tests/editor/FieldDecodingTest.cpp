@@ -56,15 +56,19 @@ TEST_F(FieldDecodingTest, TheInchingPowerOnModeKeepsTheStoredInchingTime) {
   EXPECT_EQ(Cell(0x10BE), "12");
 }
 
-TEST_F(FieldDecodingTest, APowerOnModeNoUnitHoldsEndsTheDecodeWithItsMessage) {
+// The message stays; the list says the byte names no mode, the byte is
+// kept, and every other setting is shown as the bytes give it.
+TEST_F(FieldDecodingTest, APowerOnModeNoUnitHoldsIsShownAsUnknownWithItsMessage) {
   window.Times().KeyDelayList(0).Select(3);
   SetCell(0x1090, "03");
   Decode();
-  EXPECT_EQ(List("POWER_ON_MODE").Index(), 0);
+  EXPECT_EQ(List("POWER_ON_MODE").Index(), -1);
+  EXPECT_EQ(List("POWER_ON_MODE").Text(), "unknown (03)");
+  EXPECT_EQ(Cell(0x1090), "03");
   EXPECT_EQ(ui.Records().back().text, "1090H ==POWER ON MODE ERROR==");
   EXPECT_EQ(ui.Records().back().title, " K9R Message");
   EXPECT_EQ(ui.Records().back().icon, MessageIcon::Error);
-  EXPECT_EQ(window.Times().KeyDelayList(0).Index(), 3) << "the per-key delays come after the power-on mode";
+  EXPECT_EQ(window.Times().KeyDelayList(0).Index(), 27) << "the per-key delays are shown too";
   EXPECT_FALSE(window.Transfer().LastReadDecoded());
   EXPECT_FALSE(ui.Busy());
 }

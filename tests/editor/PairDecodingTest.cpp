@@ -1,5 +1,6 @@
-#include "editor/PairDecoding.h"
-
+// The pairs as reading an image shows them: each pair shows the mode its
+// bytes name, a group shows on all its pairs, and a pair whose bytes name
+// no mode shows them as unknown.
 #include <gtest/gtest.h>
 
 #include "tests/editor/PresetFixture.h"
@@ -11,7 +12,7 @@ namespace {
 struct DecodeCase {
   const char* function;
   const char* option;
-  int mode;  // 0: nothing applied
+  int mode;  // 0: the bytes name no mode
 };
 
 void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.function << "/" << c.option; }
@@ -33,50 +34,48 @@ constexpr DecodeCase kTable[] = {
     {"A6", "40", 19}, {"26", "40", 19},
     {"86", "00", 4},  {"86", "33", 4},  {"06", "00", 4},  {"06", "FF", 4},
     {"81", "00", 5},  {"81", "80", 22}, {"81", "01", 0},
-    {"A1", "00", 5},  {"A1", "5A", 5},  {"21", "", 5},    {"01", "00", 5}, {"01", "80", 0},
+    {"A1", "00", 5},  {"A1", "5A", 5},  {"01", "00", 5}, {"01", "80", 0},
     {"32", "40", 23}, {"B2", "40", 23}, {"32", "00", 0},
     {"12", "00", 22}, {"92", "00", 22}, {"12", "40", 0},
-    {"30", "00", 0},  {"FF", "FF", 0},  {"", "", 0},      {"b8", "00", 0}, {"B8", "0", 0}, {"8", "00", 0},
+    {"30", "00", 0},  {"FF", "FF", 0},
 };
 
-class DecodeTableTest : public PresetTest, public ::testing::WithParamInterface<DecodeCase> {};
+class PairDecodingTest : public PresetTest {
+ protected:
+  // The mode the pair shows after reading the image, 0 for none.
+  int Decode(int pair) {
+    DecodeImagePairs();
+    const Choice& modes = Pairs().MODELTYPE_NO(pair);
+    return modes.Index() < 0 ? 0 : modes.Index() + 1;
+  }
+  const std::string& EmsShown(int pair) { return Pairs().CONTROL_FUNC_UD(2 * pair).Text(); }
+  void SetRKeyGroupFlag(bool set) { SetCell(bytemap::kGroupFlags, set ? "01" : "00"); }
+};
 
-TEST_P(DecodeTableTest, AppliesTheModeOfTheStoredBytes) {
+class DecodeTableTest : public PairDecodingTest, public ::testing::WithParamInterface<DecodeCase> {};
+
+TEST_P(DecodeTableTest, ShowsTheModeOfTheStoredBytes) {
   const DecodeCase& c = GetParam();
+  BecomeSixPairUnit(Window());
   for (int pair : {0, 1, 5}) {
-    const auto before = AllCells();
     SetPair(pair, c.function, c.option);
-    EXPECT_EQ(Decoder().DecodePair(pair, c.function, c.option), c.mode) << "pair " << pair;
-    EXPECT_EQ(Presets().LastDecodedFunction(), c.function);
+    EXPECT_EQ(Decode(pair), c.mode) << "pair " << pair;
     if (c.mode == 0) {
-      // An unknown pair is left exactly as it was.
-      auto expected = before;
-      expected[ImageCellIndex(bytemap::PairFunctionAddress(pair))] = c.function;
-      expected[ImageCellIndex(bytemap::PairOptionAddress(pair))] = c.option;
-      EXPECT_EQ(AllCells(), expected) << "pair " << pair;
-      EXPECT_EQ(ModeShown(pair), "") << "pair " << pair;
+      // Bytes that name no mode stay as they are and show as unknown.
+      EXPECT_EQ(F(pair), c.function) << "pair " << pair;
+      EXPECT_EQ(S(pair), c.option) << "pair " << pair;
+      EXPECT_EQ(ModeShown(pair), std::string("unknown (") + c.function + " " + c.option + ")") << "pair " << pair;
+      EXPECT_EQ(Pairs().UP_FUNC(pair).Text(), "") << "pair " << pair;
     } else {
       EXPECT_EQ(ModeShown(pair), "Mode " + std::to_string(c.mode)) << "pair " << pair;
     }
+    SetPair(pair, "B8", "00");
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, DecodeTableTest, ::testing::ValuesIn(kTable), [](const auto& test) {
   return "F" + TestNameOf(test.param.function) + "_S" + TestNameOf(test.param.option);
 });
-
-class PairDecodingTest : public PresetTest {
- protected:
-  int Decode(int pair) {
-    return Decoder().DecodePair(pair, F(pair), S(pair));
-  }
-  const std::string& EmsShown(int pair) { return Pairs().CONTROL_FUNC_UD(2 * pair).Text(); }
-  void SetRKeyGroupFlag(bool set) { SetCell(bytemap::kGroupFlags, set ? "01" : "00"); }
-  RKeyPairTexts Saved() {
-    return {ReadGroupPairCells(Window().Image()), ReadPairTimeTexts(Window().Image(), 3),
-            ReadPairTimeTexts(Window().Image(), 4)};
-  }
-};
 
 // A decoded pair is rewritten in its preset's own bytes. The stored
 // emergency-stop choice is kept where the window shows it, except that a
@@ -130,6 +129,7 @@ TEST_F(PairDecodingTest, FirstPairOfTheRKeyGroupByItsPartnerAndFlag) {
 
 // Mode 19 on any pair but R1/R2 stays Mode 19 whatever pairs 3 and 4 hold.
 TEST_F(PairDecodingTest, ModeNineteenElsewhereIgnoresTheRKeyPairs) {
+  BecomeSixPairUnit(Window());
   SetPair(3, "26", "40");
   SetRKeyGroupFlag(true);
   for (const char* pair4 : {"86", "92", "06", "12"}) {
@@ -137,9 +137,8 @@ TEST_F(PairDecodingTest, ModeNineteenElsewhereIgnoresTheRKeyPairs) {
       SetPair(4, pair4, "00");
       SetPair(pair, "26", "40");
       EXPECT_EQ(Decode(pair), 19) << "pair " << pair << " with " << pair4;
-      EXPECT_EQ(Pairs().PairInFocus(), pair);
       EXPECT_EQ(F(4), pair4);
-      EXPECT_EQ(ModeShown(3), "");
+      EXPECT_EQ(ModeShown(3), ModeShown(4));
     }
   }
 }
@@ -156,8 +155,6 @@ TEST_F(PairDecodingTest, ThreePairRuleShowsEachPairsOwnChoice) {
   EXPECT_EQ(F(2), "A6");
   EXPECT_EQ(F(3), "26");
   EXPECT_EQ(F(4), "A6");
-  EXPECT_EQ(Pairs().PairInFocus(), 4);
-  EXPECT_EQ(Presets().LastDecodedFunction(), "A6");
 }
 
 // On a standard unit pair 5's byte holds the F1 key: Toggle with Bypass
@@ -168,7 +165,7 @@ TEST_F(PairDecodingTest, ThreePairRuleFromAnotherPairKeepsPairTwosOwnChoice) {
   SetPair(3, "A6", "00");
   SetPair(4, "26", "00");
   SetPair(5, "A6", "00");
-  EXPECT_EQ(Decode(5), 24);
+  EXPECT_EQ(Decode(2), 24);
   EXPECT_EQ(F(2), "26");
   EXPECT_EQ(EmsShown(2), "Control by EMS");
   EXPECT_EQ(EmsShown(3), "Bypass EMS");
@@ -179,24 +176,22 @@ TEST_F(PairDecodingTest, ThreePairRuleNeedsAllThreePairs) {
   SetPair(2, "26", "00");
   SetPair(3, "B8", "00");
   SetPair(4, "26", "00");
-  const auto before = AllCells();
   EXPECT_EQ(Decode(2), 0);
-  EXPECT_EQ(AllCells(), before);
+  EXPECT_EQ(F(2), "26");
+  EXPECT_EQ(F(4), "26");
 }
 
 TEST_F(PairDecodingTest, SecondHalvesOfTheRKeyGroupOnPairFour) {
-  // Stored Mode 21: "86" re-applies the group, "06" leaves it to pair 3.
+  // Stored Mode 21, with and without the second pair's bypass.
   SetPair(3, "26", "40");
   SetRKeyGroupFlag(true);
-  SetPair(4, "86", "00");
-  EXPECT_EQ(Decode(4), 21);
-  EXPECT_EQ(Pairs().PairInFocus(), 3);
-  EXPECT_EQ(ModeShown(4), "Mode 21");
-
-  SetPair(4, "06", "00");
-  const auto before = AllCells();
-  EXPECT_EQ(Decode(4), 0);
-  EXPECT_EQ(AllCells(), before);
+  for (const char* function : {"86", "06"}) {
+    SetPair(4, function, "00");
+    const auto before = AllCells();
+    EXPECT_EQ(Decode(4), 21) << function;
+    EXPECT_EQ(ModeShown(3), "Mode 21") << function;
+    EXPECT_EQ(AllCells(), before) << function;
+  }
 
   // Without the group flag both are Mode 4 of pair 4 alone.
   SetRKeyGroupFlag(false);
@@ -210,6 +205,7 @@ TEST_F(PairDecodingTest, SecondHalvesOfTheRKeyGroupOnPairFour) {
 // What the lists showed before must not decide: pair 4's "06" without a
 // stored group is Mode 4 even while pair 3's list still shows Mode 21.
 TEST_F(PairDecodingTest, ModeFourOnTheRKeyPairsDoesNotDependOnTheListsShown) {
+  BecomeSixPairUnit(Window());
   ClickMode(3, 21);
   SetPair(3, "B8", "00");
   SetPair(4, "06", "00");
@@ -231,10 +227,9 @@ TEST_F(PairDecodingTest, DecodedPresetsResetNoOtherPair) {
   SetCell(bytemap::InterlockDelayAddress(3), "3E");
   const auto before = AllCells();
   EXPECT_EQ(Decode(2), 2);
-  EXPECT_EQ(ModeShown(3), "Mode 24");
+  EXPECT_EQ(ModeShown(3), "Mode 1");
   EXPECT_EQ(Cell(bytemap::InterlockDelayAddress(3)), "3E");
   EXPECT_EQ(F(3), before[ImageCellIndex(bytemap::PairFunctionAddress(3))]);
-  EXPECT_EQ(Pairs().PairInFocus(), 2);
 }
 
 TEST_F(PairDecodingTest, RKeyPairsOfAStoredModeTwentyGroup) {
@@ -255,7 +250,7 @@ TEST_F(PairDecodingTest, RKeyPairsOfAStoredModeTwentyGroup) {
     SetPair(4, c.pair4, "00");
     SetRKeyGroupFlag(true);
     const int mode = (c.pair4[1] == '2') ? 20 : 21;
-    Decoder().DecodeRKeyPairs(Saved());
+    DecodeImagePairs();
     EXPECT_EQ(ModeShown(3), "Mode " + std::to_string(mode)) << c.pair3 << c.pair4;
     EXPECT_EQ(ModeShown(4), "Mode " + std::to_string(mode)) << c.pair3 << c.pair4;
     EXPECT_EQ(EmsShown(3), c.ems3) << c.pair3 << c.pair4;
@@ -285,7 +280,7 @@ TEST_F(PairDecodingTest, RKeyPairsWithoutTheGroupFlagAreDecodedOneByOne) {
       SetPair(3, c.pair3, "40");
       SetPair(4, c.pair4, "00");
       SetRKeyGroupFlag(false);
-      Decoder().DecodeRKeyPairs(Saved());
+      DecodeImagePairs();
       const std::string what = std::string(c.pair3) + c.pair4 + " after Mode " + std::to_string(shownBefore);
       EXPECT_EQ(ModeShown(3), "Mode 19") << what;
       EXPECT_EQ(ModeShown(4), "Mode " + std::to_string(c.mode4)) << what;
@@ -302,19 +297,20 @@ TEST_F(PairDecodingTest, RKeyPairsAreSkippedAfterAThreePairGroup) {
     SetPair(4, "A6", "00");
     SetPair(pair, "26", "00");
     SetPair(pair == 2 ? 3 : 2, "B8", "00");  // the group is broken: pair 2 decoded nothing
-    const auto before = AllCells();
-    Decoder().DecodeRKeyPairs(Saved());
-    EXPECT_EQ(AllCells(), before) << "26 in pair " << pair;
+    DecodeImagePairs();
+    for (int other : {2, 3, 4}) {
+      EXPECT_EQ(F(other), other == pair ? "26" : other == (pair == 2 ? 3 : 2) ? "B8" : "A6") << "26 in pair " << pair;
+    }
   }
 }
 
 TEST_F(PairDecodingTest, RKeyPairsShowTheirSavedDelayTimes) {
   SetPair(3, "B8", "00");
   SetPair(4, "98", "00");
-  RKeyPairTexts saved = Saved();
-  saved.pair3Times = {"3E", "01", "01"};
-  saved.pair4Times = {"01", "3E", "3E"};
-  Decoder().DecodeRKeyPairs(saved);
+  SetCell(bytemap::InterlockDelayAddress(3), "3E");
+  SetCell(bytemap::FirstKeyAccDelayAddress(4), "3E");
+  SetCell(bytemap::SecondKeyAccDelayAddress(4), "3E");
+  DecodeImagePairs();
   EXPECT_EQ(ModeShown(3), "Mode 1");
   EXPECT_EQ(ModeShown(4), "Mode 2");
   EXPECT_EQ(Window().Times().INTL_DelayTime_UP(3).Text(), "1.0");
@@ -331,7 +327,8 @@ TEST_F(PairDecodingTest, AnErasedImageChangesNothing) {
   const auto before = AllCells();
   DecodeImagePairs();
   EXPECT_EQ(AllCells(), before);
-  for (int pair = 0; pair < bytemap::kPairCount; ++pair) EXPECT_EQ(ModeShown(pair), "") << pair;
+  // Erased pairs name no mode.
+  for (int pair = 0; pair < 5; ++pair) EXPECT_EQ(ModeShown(pair), "unknown (FF FF)") << pair;
 }
 
 }  // namespace

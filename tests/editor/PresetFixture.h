@@ -7,7 +7,7 @@
 #include "core/UnitSettings.h"
 #include "editor/ModePanel.h"
 #include "editor/ModePresets.h"
-#include "editor/PairDecoding.h"
+#include "editor/UnitTransfer.h"
 #include "editor/PairEditing.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
@@ -45,35 +45,8 @@ inline Choice* OfferedEmsList(MainWindow& window, int pair) {
   return nullptr;
 }
 
-// The pair steps of reading an image into the window, in the image
-// decoder's order: pairs 0, 1, 2 and 5 with their delay times put back,
-// the delay displays, the R-key pairs 3 and 4, the group flags put back,
-// and the F1 key.
-inline void DecodeImagePairs(MainWindow& window) {
-  SetupImage& image = window.Image();
-  const std::string groupFlags = image.CellText(ImageCellIndex(bytemap::kGroupFlags));
-  window.Presets().KeepStoredBypass(true);
-  RKeyPairTexts saved;
-  for (int pair : {0, 1, 2, 5}) {
-    const PairTimeTexts times = ReadPairTimeTexts(image, pair);
-    if (pair == 2) saved.groupPairCells = ReadGroupPairCells(image);
-    window.PairDecoder().DecodePair(pair, image.CellText(ImageCellIndex(bytemap::PairFunctionAddress(pair))),
-                                    image.CellText(ImageCellIndex(bytemap::PairOptionAddress(pair))));
-    WritePairTimeTexts(image, pair, times);
-  }
-  for (int pair = 0; pair < bytemap::kPairCount; ++pair) {
-    const PairTimeTexts times = ReadPairTimeTexts(image, pair);
-    window.Times().ShowInterlockDelay(pair, times.interlockDelay);
-    window.Times().ShowAccDelay(pair, times.firstKeyAccDelay, 0);
-    window.Times().ShowAccDelay(pair, times.secondKeyAccDelay, 1);
-    if (pair == 3) saved.pair3Times = times;
-    if (pair == 4) saved.pair4Times = times;
-  }
-  window.PairDecoder().DecodeRKeyPairs(saved);
-  image.SetCellText(ImageCellIndex(bytemap::kGroupFlags), groupFlags);
-  window.Keys().DecodeF1Key();
-  window.Presets().KeepStoredBypass(false);
-}
+// Shows the image's settings as reading it does.
+inline void DecodeImagePairs(MainWindow& window) { window.Transfer().ShowImageSettings(); }
 
 // Pair 5 exists on the six-pair unit only; on the standard unit its
 // function byte also holds the F1 key.
@@ -97,7 +70,6 @@ class PresetTest : public EditorTest {
   PairEditing& Pairs() { return Window().Pairs(); }
   ModePanel& Panel() { return Window().Panel(); }
   ModePresets& Presets() { return Window().Presets(); }
-  PairDecoding& Decoder() { return Window().PairDecoder(); }
 
   const std::string& F(int pair) { return Cell(bytemap::PairFunctionAddress(pair)); }
   const std::string& S(int pair) { return Cell(bytemap::PairOptionAddress(pair)); }

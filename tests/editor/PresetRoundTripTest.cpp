@@ -11,6 +11,7 @@
 #include "core/PairCodes.h"
 #include "editor/ModelDump.h"
 #include "tests/editor/PresetFixture.h"
+#include "tests/editor/RandomUser.h"
 
 namespace k9r {
 namespace {
@@ -31,7 +32,9 @@ std::string Describe(const RoundTrip& trip) {
   return text;
 }
 
+// Both windows start from a read unit, whose other pairs have modes.
 void Prepare(MainWindow& window, int pair) {
+  Decode(window, DefaultImageCells(pair == 5), pair == 5);
   if (pair == 5) BecomeSixPairUnit(window);
 }
 

@@ -134,11 +134,16 @@ inline void Decode(MainWindow& window, const CellTexts& cells, bool sixPair) {
   window.Transfer().DecodeCells();
 }
 
+// A default image of the repair with a transmitter auto-off time the list
+// names: the repair's own count (4 s) is none of its items, and reading it
+// shows it as unknown until the user picks one.
 inline CellTexts DefaultImageCells(bool sixPair) {
   const std::string image = DefaultRepairImage(sixPair ? "F4" : "C5");
   CellTexts cells;
   for (int cell = 0; cell < 128; ++cell) cells[static_cast<std::size_t>(cell)] = "FF";
   for (std::size_t i = 0; i < 128; ++i) cells[128 + i] = image.substr(2 * i, 2);
+  const char* threeMinutes[] = {"16", "00", "00", "F9"};
+  for (std::size_t i = 0; i < 4; ++i) cells[ImageCellIndex(bytemap::kTxAutoOffCount) + i] = threeMinutes[i];
   return cells;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/UnitSettings.h"
+#include "core/SetupImage.h"
 #include "editor/PairEditing.h"
+#include "editor/UnitTransfer.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace k9r {
@@ -60,6 +62,7 @@ struct F1DecodeCase {
   int stored;  // bits 0x80, 0x20, 0x02 are the F1 key's; the rest pair 5's
   const char* mode;
   const char* ems;
+  int canonical;  // the F1 bits after reading: both toggle bits or neither
 };
 
 class DecodeF1KeyTest : public StartF1KeysTest, public ::testing::WithParamInterface<F1DecodeCase> {};
@@ -71,41 +74,48 @@ TEST_P(DecodeF1KeyTest, ShowsTheKeyOfItsBits) {
     Keys().F1_MODE().SelectText(std::string_view(c.mode) == "Normal" ? "Toggle" : "Normal");
     Keys().CONTROL_FUNC_F1().SelectText(std::string_view(c.ems) == "Control by EMS" ? "Bypass EMS" : "Control by EMS");
     Window().Image().WriteImageByte(0x10AA, c.stored | otherBits);
-    Keys().DecodeF1Key();
+    Window().Transfer().ShowImageSettings();
     EXPECT_EQ(Keys().F1_MODE().Text(), c.mode) << std::hex << (c.stored | otherBits);
     EXPECT_EQ(Keys().CONTROL_FUNC_F1().Text(), c.ems) << std::hex << (c.stored | otherBits);
+    EXPECT_EQ(Byte(0x10AA), c.canonical | otherBits) << std::hex << (c.stored | otherBits);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     KeyTable, DecodeF1KeyTest,
-    ::testing::Values(F1DecodeCase{0x00, "Normal", "Control by EMS"}, F1DecodeCase{0x20, "Normal", "Control by EMS"},
-                      F1DecodeCase{0xA0, "Normal", "Bypass EMS"}, F1DecodeCase{0x82, "Toggle", "Bypass EMS"},
-                      F1DecodeCase{0x02, "Toggle", "Control by EMS"}, F1DecodeCase{0x22, "Toggle", "Control by EMS"},
-                      F1DecodeCase{0xA2, "Toggle", "Bypass EMS"}));
+    ::testing::Values(F1DecodeCase{0x00, "Normal", "Control by EMS", 0x00},
+                      F1DecodeCase{0x20, "Normal", "Control by EMS", 0x00},
+                      F1DecodeCase{0xA0, "Normal", "Bypass EMS", 0xA0}, F1DecodeCase{0x82, "Toggle", "Bypass EMS", 0xA2},
+                      F1DecodeCase{0x02, "Toggle", "Control by EMS", 0x22},
+                      F1DecodeCase{0x22, "Toggle", "Control by EMS", 0x22},
+                      F1DecodeCase{0xA2, "Toggle", "Bypass EMS", 0xA2}));
 
 TEST_F(StartF1KeysTest, DecodedToggleWithBypassStoresItsBitsAgain) {
   Window().Image().WriteImageByte(0x10AA, 0xA2);
-  Keys().DecodeF1Key();
+  Window().Transfer().ShowImageSettings();
   EXPECT_EQ(Byte(0x10AA), 0xA2);
 }
 
-TEST_F(StartF1KeysTest, BypassWithoutF1BitsLeavesTheF1Lists) {
+// The bypass bit alone names no F1 setting: the list says so instead of
+// showing what it showed before, and the byte stays until the user picks.
+TEST_F(StartF1KeysTest, BypassWithoutF1BitsShowsTheKeyAsUnknown) {
   Keys().F1_MODE().SelectText("Toggle");
   Keys().CONTROL_FUNC_F1().SelectText("Bypass EMS");
   for (int stored : {0x80, 0xDD}) {
     Window().Image().WriteImageByte(0x10AA, stored);
-    Keys().DecodeF1Key();
-    EXPECT_EQ(Keys().F1_MODE().Text(), "Toggle");
-    EXPECT_EQ(Keys().CONTROL_FUNC_F1().Text(), "Bypass EMS");
+    Window().Transfer().ShowImageSettings();
+    EXPECT_EQ(Keys().F1_MODE().Index(), -1);
+    EXPECT_EQ(Keys().F1_MODE().Text(), "unknown (" + ByteText(stored) + ")");
     EXPECT_EQ(Byte(0x10AA), stored);
   }
+  Keys().F1_MODE().SelectText("Toggle");
+  EXPECT_EQ(Byte(0x10AA), 0x7F);
 }
 
 TEST_F(StartF1KeysTest, SixPairUnitOnlyHidesTheF1Controls) {
   Window().Controls().Get<TextField>("RC_MODETYPES").SetText(kSixPairModelText);
   Window().Image().WriteImageByte(0x10AA, 0xA2);
-  Keys().DecodeF1Key();
+  Window().Transfer().ShowImageSettings();
   EXPECT_FALSE(Keys().F1_MODE().Visible());
   EXPECT_FALSE(Keys().ACCDELAY_DOWN_F1().Visible());
   EXPECT_FALSE(Keys().CONTROL_FUNC_F1().Visible());
