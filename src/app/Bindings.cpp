@@ -123,6 +123,8 @@ void BindChoice(QComboBox* widget, Choice& list) {
       widget->addItems(items);
     }
     widget->setCurrentIndex(list.Index());
+    // A list whose bytes name none of its items says so.
+    widget->setPlaceholderText(list.Index() < 0 ? ToQt(list.Text()) : QString());
     ShowCommonState(widget, list);
   };
   refresh();

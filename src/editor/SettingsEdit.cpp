@@ -1,6 +1,10 @@
 #include "editor/SettingsEdit.h"
 
+#include <algorithm>
+#include <set>
+
 #include "core/ByteMap.h"
+#include "core/SettingFields.h"
 #include "core/SetupImage.h"
 #include "core/UnitSettings.h"
 #include "editor/ControlSet.h"
@@ -20,6 +24,23 @@ UnitModel ModelShown(const ControlSet& controls) {
                                                                                                   : UnitModel::Standard;
 }
 
+namespace {
+
+// The addresses of the settings that differ between two values.
+std::set<int> AddressesOfDifferences(const UnitSettings& a, const UnitSettings& b) {
+  const std::vector<SettingField> before = SettingFields(a);
+  const std::vector<SettingField> after = SettingFields(b);
+  std::set<int> addresses;
+  for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+    if (before[i].value == after[i].value && before[i].item == after[i].item) continue;
+    addresses.insert(before[i].addresses.begin(), before[i].addresses.end());
+    addresses.insert(after[i].addresses.begin(), after[i].addresses.end());
+  }
+  return addresses;
+}
+
+}  // namespace
+
 void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& change,
                   const SettingsChange& storedOutright) {
   const SettingsBytes base = SettingsBlockOf(image);
@@ -36,6 +57,12 @@ void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& chan
     const int kept = ByteAt(base, address) & ~moved;
     image.WriteImageByte(address, kept | (ByteAt(after, address) & moved));
   }
+  // The cells of the settings the edit stores hold two upper-case digits
+  // afterwards, also where their value stays: a cell typed as "5" or "b8"
+  // is written as "05" or "B8".
+  std::set<int> stored = AddressesOfDifferences(decoded, changed);
+  stored.merge(AddressesOfDifferences(reference, changed));
+  for (int address : stored) image.WriteImageByte(address, image.ReadImageByte(address));
 }
 
 void EditWindowSettings(SetupImage& image, const ControlSet& controls, const SettingsChange& change,

@@ -98,6 +98,31 @@ TEST_F(SettingsEditTest, ACellWithoutAByteIsWrittenWhenTheEditOwnsIt) {
   EXPECT_EQ(Cell(kEmsTimes), "14");
 }
 
+// A list writes the cells of its setting as two upper-case digits, also a
+// cell whose value it leaves as the user typed it.
+TEST_F(SettingsEditTest, AListWritesItsCellsAsTwoUpperCaseDigits) {
+  struct Case {
+    const char* list;
+    const char* other;
+    const char* item;
+    int address;
+    const char* typed;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"PASSIVE_EMS_time", "0.6", "0.5", kPassiveEmsTime, "1f", "1F"},
+      {"TIME_INCHING", "0.1", "0.05", 0x10BE, "3", "03"},
+      {"ems_times", "1", "20", kEmsTimes, "a", "14"},
+  };
+  for (const Case& c : cases) {
+    Choice& list = Window().Controls().Get<Choice>(c.list);
+    list.SelectText(c.other);
+    SetCell(c.address, c.typed);
+    list.SelectText(c.item);
+    EXPECT_EQ(Cell(c.address), c.written) << c.list;
+  }
+}
+
 // A mode of pair 5 that leaves the emergency-stop choice to its lists.
 int ModeWithEmsChoice() {
   for (int mode = 1; mode <= 24; ++mode) {
