@@ -323,5 +323,81 @@ TEST_F(WriteTest, AUnitUnpluggedDuringAWriteGivesOneMessageNamingTheStep) {
   }
 }
 
+// A late or lost answer after the erase: the session reads what the unit
+// holds and the one message says it, in both link modes. An answer that
+// never comes in time for the erase leaves the block erased after the
+// retry; a late answer of the write or the read-back leaves the new
+// settings, which the block read afterwards proves.
+TEST_F(WriteTest, ALateOrLostAnswerAfterTheEraseSaysWhatTheUnitHolds) {
+  using sim::AnsweredStep;
+  struct Case {
+    AnsweredStep step;
+    int lateMs;
+    bool written;
+    const char* says;
+  };
+  const Case cases[] = {
+      {AnsweredStep::Erase, 3000, false, "The block reads back erased."},
+      {AnsweredStep::Erase, sim::LateAnswer::kLost, false, "The block reads back erased."},
+      {AnsweredStep::Write, 2700, true, "holds the new settings"},
+      {AnsweredStep::Verify, 2700, true, "holds the new settings"},
+  };
+  const std::string backup = "/backups/24000123/24000123-20261212-101500-before-write.K9S";
+  for (const EntryMode mode : {EntryMode::OncePerOperation, EntryMode::EveryStep}) {
+    for (const Case& c : cases) {
+      MakeUnitWithLoader(0x0160, {false, sim::Fault::None, false, {c.step, c.lateMs}});
+      link->SetEntryMode(mode);
+      ui = ScriptedUserInterface();
+      request.beforeErase = [&](const UnitInformation&, const Bytes&) { return WriteGoAhead{true, backup, {}}; };
+      const std::string name = std::string(c.says) + (mode == EntryMode::EveryStep ? " (classic)" : "");
+      const LinkResult written = Write();
+      EXPECT_EQ(written.Succeeded(), c.written) << name << ": " << written.failure;
+      EXPECT_EQ(UnitSettings(), c.written ? SampleImage() : Bytes(128, 0xFF)) << name;
+      const std::string& text = OnlyMessage().text;
+      EXPECT_NE(text.find(c.says), std::string::npos) << name << ": " << text;
+      EXPECT_NE(text.find("/dev/ttyS0"), std::string::npos) << name << ": " << text;
+      if (c.written) {
+        EXPECT_EQ(OnlyMessage().icon, MessageIcon::Information) << name;
+      } else {
+        EXPECT_NE(text.find("no answer to the erase of the segment at 1080"), std::string::npos) << text;
+        EXPECT_NE(text.find("kept in\n" + backup), std::string::npos) << name << ": " << text;
+        EXPECT_EQ(FramesWithCommand(0x16), 2) << name << ": the erase is tried again";
+        EXPECT_TRUE(written.leftErased) << name;
+      }
+      EXPECT_EQ(text.find("refused"), std::string::npos) << name << ": a late byte was taken for an answer: " << text;
+    }
+  }
+}
+
+TEST(StoreFailureReportTest, SaysWhatTheBlockReadsAfterTheFailure) {
+  StoreFailure failure;
+  failure.device = "/dev/ttyUSB0";
+  failure.cause = "no answer to the write of the settings block 1080-10FF on /dev/ttyUSB0";
+  failure.image = SampleImage();
+  failure.replaced = Bytes(128, 0x11);
+  failure.backup = "/b/x-before-write.K9S";
+  struct Case {
+    std::optional<Bytes> block;
+    const char* says;
+    bool namesBackup;
+  };
+  Bytes partly = Bytes(128, 0xFF);
+  std::copy_n(SampleImage().begin(), 100, partly.begin());
+  const Case cases[] = {
+      {Bytes(128, 0xFF), "holds no valid settings now: its settings block was erased", true},
+      {partly, "The block reads back partly written: 28 of its 128 bytes are not as written.", true},
+      {Bytes(128, 0x11), "still holds the settings it held before", false},
+      {std::nullopt, "What the block holds could not be read afterwards (no answer to the synchronisation)", true},
+  };
+  for (const Case& c : cases) {
+    failure.blockAfter = c.block;
+    failure.whyNotRead = "no answer to the synchronisation";
+    const std::string text = DescribeStoreFailure(failure);
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    EXPECT_NE(text.find(failure.cause), std::string::npos) << text;
+    EXPECT_EQ(text.find(failure.backup) != std::string::npos, c.namesBackup) << text;
+  }
+}
+
 }  // namespace
 }  // namespace k9r
