@@ -40,7 +40,7 @@ std::string WhatTheUnitHolds(const StoreFailure& failure) {
            failure.cause + "). What the block holds could not be read afterwards (" + failure.whyNotRead + ").";
   }
   const Bytes& block = *failure.blockAfter;
-  if (block == failure.replaced) {
+  if (StillHoldsItsSettings(failure)) {
     return unit + " still holds the settings it held before: the write" + failed + " (" + failure.cause +
            "), and its settings block reads back unchanged.";
   }
@@ -55,9 +55,14 @@ std::string WhatTheUnitHolds(const StoreFailure& failure) {
 
 }  // namespace
 
+bool StillHoldsItsSettings(const StoreFailure& failure) {
+  return !failure.portGone && failure.blockAfter && *failure.blockAfter == failure.replaced &&
+         !IsErased(failure.replaced);
+}
+
 std::string DescribeStoreFailure(const StoreFailure& failure) {
   std::string detail = WhatTheUnitHolds(failure);
-  if (failure.blockAfter && *failure.blockAfter == failure.replaced && !failure.portGone) {
+  if (StillHoldsItsSettings(failure)) {
     return detail + " Your setup is unchanged. Check the cable and the unit's power, then write again.";
   }
   detail += failure.backup.empty() ? " The settings the unit held were not kept."

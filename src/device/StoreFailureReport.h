@@ -28,5 +28,8 @@ struct StoreFailure {
 // The cause under the message: what happened, what the unit holds now,
 // where its settings are kept and how to put them back.
 std::string DescribeStoreFailure(const StoreFailure& failure);
+// Whether the block read after the failure shows the unit's settings as
+// they were before the write (an erased block is none).
+bool StillHoldsItsSettings(const StoreFailure& failure);
 
 }  // namespace k9r

@@ -100,7 +100,7 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
   const StoreEnd stored = StoreSettingsBlock(operation, image, *version, request.repairRun, erase, failure);
   operation.session.Close();
   if (stored == StoreEnd::Failed) {
-    const bool unchanged = !failure.portGone && failure.blockAfter == failure.replaced;
+    const bool unchanged = StillHoldsItsSettings(failure);
     const bool eraseUnknown = failure.portGone && failure.step == StoreFailure::Step::Erase;
     operation.result.leftErased = !unchanged && !eraseUnknown;
     ShowStoreFailure(failure);
@@ -119,8 +119,8 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
   // with the success: the line or the unit is slower than it should be.
   const std::string recovered =
       stored == StoreEnd::FoundWritten
-          ? "The unit on " + device + " holds the new settings: its settings block was read again and holds them " +
-                "as written, although the " + failure.cause + "."
+          ? "The unit on " + device + " holds the new settings: a step of the write went wrong (" + failure.cause +
+                "), but the settings block was read again and holds them as written."
           : std::string();
   Message(20, "資料燒錄完成!!! ", linktext::kStatusTitle, MessageIcon::Information, recovered);
   return operation.result;

@@ -2,6 +2,7 @@
 // anything: whether to write, with what it changes in the unit; that the
 // unit is the one the setup belongs to and keeps its ID code; and that
 // what the unit holds is kept as a backup first.
+#include <algorithm>
 #include <chrono>
 
 #include "core/ByteMap.h"
@@ -25,6 +26,10 @@ std::string IdCodeOf(const Bytes& block) {
     id += digit.value_or('?');
   }
   return id;
+}
+
+bool IsErasedBlock(const Bytes& block) {
+  return std::all_of(block.begin(), block.end(), [](std::uint8_t byte) { return byte == 0xFF; });
 }
 
 }  // namespace
@@ -68,6 +73,17 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
 
   lastWriteBackup_.clear();
   if (!backups_.Enabled()) return goAhead;
+  if (IsErasedBlock(current)) {
+    // An erased block is no setting of the unit's: what may be needed to
+    // put its settings back is its newest backup that holds settings.
+    const auto kept = backups_.LatestSettings(serialNumber.value_or("unknown"), window_.Settings().CodePage());
+    lastWriteBackup_ = kept ? kept->mainFile.string() : std::string();
+    goAhead.backup = lastWriteBackup_;
+    goAhead.notes.push_back(kept ? "the settings block is erased: no backup is taken of it; the unit's newest "
+                                   "backup is " + lastWriteBackup_
+                                 : "the settings block is erased, and no backup of the unit holds settings");
+    return goAhead;
+  }
   UnitSetupContent replaced;
   replaced.serialNumber = serialNumber.value_or("unknown");
   replaced.productionDate = ProductionDateText(unit.DateText());

@@ -397,6 +397,11 @@ TEST(StoreFailureReportTest, SaysWhatTheBlockReadsAfterTheFailure) {
     EXPECT_NE(text.find(failure.cause), std::string::npos) << text;
     EXPECT_EQ(text.find(failure.backup) != std::string::npos, c.namesBackup) << text;
   }
+  // A unit that was erased before the write holds no settings of its own.
+  failure.replaced = Bytes(128, 0xFF);
+  failure.blockAfter = failure.replaced;
+  EXPECT_FALSE(StillHoldsItsSettings(failure));
+  EXPECT_NE(DescribeStoreFailure(failure).find("reads back erased"), std::string::npos);
 }
 
 }  // namespace

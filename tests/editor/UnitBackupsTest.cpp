@@ -6,7 +6,6 @@
 #include "UnitFixture.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/UnsavedWork.h"
-#include "files/ImageLine.h"
 #include "files/TextFile.h"
 
 namespace k9r {
@@ -28,18 +27,6 @@ class UnitBackupsTest : public UnitTest {
     }
     return found;
   }
-  // The cells 1080-10FF of a backup, as 256 hex digits.
-  static std::string BackupImage(const fs::path& mainFile) {
-    fs::path image = mainFile;
-    image.replace_filename(mainFile.stem().string() + "_3.DU3");
-    const auto lines = ReadTextLines(image, "WINDOWS-1252");
-    if (!lines || lines->empty()) return {};
-    const auto cells = ParseImageLine(lines->back());
-    std::string text;
-    for (const std::string& cell : cells.value_or(ImageFileCells{})) text += cell;
-    return text;
-  }
-
   k9r::testing::TempFolder folder_;
 };
 
@@ -204,6 +191,27 @@ TEST_F(UnitBackupsTest, TheBackupsListShowsTheConnectedUnitsNewestFirstAndLoadsT
   EXPECT_EQ(BackupImage(listed[0].mainFile), held) << "the settings the unit held before the write";
   EXPECT_EQ(UpperHalf().substr(2 * 0x15, 2), held.substr(2 * 0x15, 2)) << "loaded: 10 EMS times again, not 20";
   EXPECT_FALSE(window.Unsaved().Changed());
+}
+
+// A write into a unit whose block is erased (a write before it failed past
+// the erase) keeps no backup of the erased block: a later failure names the
+// unit's newest backup that holds settings.
+TEST_F(UnitBackupsTest, AWriteIntoAnErasedUnitNamesItsNewestBackupWithSettings) {
+  Read();
+  const std::string held = UnitSettings();
+  const auto readBackups = Backups("24000123");
+  ASSERT_EQ(readBackups.size(), 1u);
+  window.Image().SetCellText(0x95, "14");
+  ConnectUnit(sim::FreshDemoMemory(false, true), {false, sim::Fault::None, false, {sim::AnsweredStep::Erase, 3000}});
+  ui.QueueAnswer({Kind::Yes, ""});  // write
+  ui.QueueAnswer({Kind::Yes, ""});  // although the unit's ID code (none) is not the setup's
+  window.Transfer().WriteSetupData();
+
+  EXPECT_EQ(UnitSettings(), std::string(256, 'F'));
+  EXPECT_EQ(Backups("24000123"), readBackups) << "no backup of the erased block";
+  const std::string& failure = ui.Records().back().text;
+  EXPECT_NE(failure.find("kept in\n" + readBackups[0].string() + "\n"), std::string::npos) << failure;
+  EXPECT_EQ(BackupImage(readBackups[0]), held);
 }
 
 }  // namespace
