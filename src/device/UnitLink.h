@@ -101,6 +101,8 @@ class UnitLink {
   // Closes the session and shows the read error with the failed step, its
   // cause and the port.
   void ShowReadError(UnitLinkOperation& operation);
+  // The same for a write that stopped before the erase.
+  void ShowWriteStopped(UnitLinkOperation& operation);
   void Message(int textNumber, const std::string& text, const std::string& title, MessageIcon icon,
                const std::string& detail = {});
   void ReportProductDataProblem(std::string& problem);

@@ -22,7 +22,19 @@ Bytes DefaultImageFor(const UnitInformation& unit) {
   return image;
 }
 
+// "K9R-16A/B" for the editor's model type " K9R-16A/B".
+std::string ModelNameOf(const std::string& modelType) {
+  const std::size_t first = modelType.find_first_not_of(' ');
+  return first == std::string::npos ? modelType : modelType.substr(first);
+}
+
 }  // namespace
+
+void UnitLink::ShowWriteStopped(UnitLinkOperation& operation) {
+  operation.session.Close();
+  Message(linktext::kWriteFailedNumber, linktext::kWriteError, linktext::kStatusTitle, MessageIcon::Error,
+          operation.result.failure + ". Nothing was written: the unit is unchanged.");
+}
 
 LinkResult UnitLink::Write(const std::string& device, const WriteRequest& request) {
   UnitLinkOperation operation(port_, host_.Time(), deadlines_, device);
@@ -32,7 +44,8 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
     operation.Fail(LinkOutcome::Failed, "image refused: " + (request.imageFault.empty()
                                                                  ? std::string("the image is not 128 bytes long")
                                                                  : request.imageFault));
-    Message(18, "設定資料錯誤請檢查!!! ", linktext::kStatusTitle, MessageIcon::Error);
+    Message(18, "設定資料錯誤請檢查!!! ", linktext::kStatusTitle, MessageIcon::Error,
+            operation.result.failure + ". Nothing was written.");
     return operation.result;
   }
   if (!Connect(operation)) return operation.result;
@@ -41,26 +54,28 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
       Message(-1, "The unit on " + device + " refused every known loader password. Nothing was written.",
               linktext::kStatusTitle, MessageIcon::Error);
     } else {
-      ShowReadError(operation);
+      ShowWriteStopped(operation);
     }
     return operation.result;
   }
   if (!ReadUnitInformation(operation)) {
-    ShowReadError(operation);
+    ShowWriteStopped(operation);
     return operation.result;
   }
   const UnitInformation& unit = *operation.result.unit;
   if (!ModelTypeAllowsWrite(request.modelType, unit)) {
-    operation.Fail(LinkOutcome::Failed,
-                   "model byte " + unit.ModelText() + " does not fit the model type \"" + request.modelType + "\"");
+    operation.Fail(LinkOutcome::Failed, "the check of the unit's model before the write: the unit is a " +
+                                            std::string(unit.IsSixPairModel() ? "K9R-16A/B" : "K9R") +
+                                            " (model byte " + unit.ModelText() + "), the setup is for a " +
+                                            ModelNameOf(request.modelType));
     operation.session.Close();
-    Message(18, "This unit (model byte " + unit.ModelText() + ") does not fit the selected model type. Nothing was written.",
-            linktext::kStatusTitle, MessageIcon::Error);
+    Message(18, "This unit does not fit the selected model type.", linktext::kStatusTitle, MessageIcon::Error,
+            "The setup was not written: " + operation.result.failure + ". Nothing was written.");
     return operation.result;
   }
 
   if (!ReadReplacedSettings(operation)) {
-    ShowReadError(operation);
+    ShowWriteStopped(operation);
     return operation.result;
   }
   WriteGoAhead goAhead;
@@ -79,7 +94,7 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
   }
   const std::optional<LoaderVersion> version = ReadLoaderVersion(operation);
   if (!version) {
-    ShowReadError(operation);
+    ShowWriteStopped(operation);
     return operation.result;
   }
   const Bytes image = request.repairRun ? DefaultImageFor(unit) : request.image;
@@ -264,11 +279,12 @@ void UnitLink::ShowStoreFailure(const StoreFailure& failure) {
       host_.ShowMessage(LinkMessage{19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error, detail});
       break;
     case StoreFailure::Step::Write:
-      host_.ShowMessage(LinkMessage{18, "設定資料寫入錯誤!!! ", linktext::kStatusTitle, MessageIcon::Error, detail});
+      host_.ShowMessage(LinkMessage{linktext::kWriteFailedNumber, linktext::kWriteError, linktext::kStatusTitle,
+                                    MessageIcon::Error, detail});
       break;
     case StoreFailure::Step::Verify:
-      host_.ShowMessage(
-          LinkMessage{18, "WRITE SETUP_DATA is incorrect!!! ", linktext::kStatusTitle, MessageIcon::Error, detail});
+      host_.ShowMessage(LinkMessage{linktext::kWriteFailedNumber, "WRITE SETUP_DATA is incorrect!!! ",
+                                    linktext::kStatusTitle, MessageIcon::Error, detail});
       break;
   }
 }

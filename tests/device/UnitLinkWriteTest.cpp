@@ -197,13 +197,19 @@ TEST_F(WriteTest, AUnitOfTheWrongModelIsRefusedBeforeAnythingIsErased) {
   EXPECT_EQ(written.outcome, LinkOutcome::Failed);
   EXPECT_EQ(OnlyMessage().icon, MessageIcon::Error);
   EXPECT_NE(OnlyMessage().text.find("model byte C5"), std::string::npos);
+  EXPECT_EQ(written.failure,
+            "the check of the unit's model before the write: the unit is a K9R (model byte C5), the setup is for a "
+            "K9R-16A/B on /dev/ttyS0");
+  EXPECT_NE(OnlyMessage().text.find(written.failure), std::string::npos) << OnlyMessage().text;
 }
 
 TEST_F(WriteTest, AnImageThatIsNoImageIsRefusedBeforeTheUnitIsTouched) {
   request.imageFault = "cell 10C8 holds \"ZZ\", which is no byte";
   const LinkResult written = Write();
   EXPECT_EQ(port->OpenCount(), 0);
-  EXPECT_EQ(OnlyMessage().text, "設定資料錯誤請檢查!!! ");
+  EXPECT_EQ(OnlyMessage().text,
+            "設定資料錯誤請檢查!!! \n\nimage refused: cell 10C8 holds \"ZZ\", which is no byte on /dev/ttyS0. Nothing was "
+            "written.");
   EXPECT_TRUE(LogContains(written, "cell 10C8 holds \"ZZ\""));
 }
 
@@ -290,9 +296,10 @@ TEST_F(WriteTest, ADamagedUnitInformationReplyStopsTheWriteBeforeTheErase) {
   EXPECT_FALSE(asked);
   EXPECT_EQ(FramesWithCommand(0x16) + FramesWithCommand(0x12), 0);
   EXPECT_EQ(UnitSettings(), before);
+  // A write that stops says that the write failed, whichever step of it failed.
   EXPECT_EQ(OnlyMessage().text,
-            "資料讀取錯誤!!!\n\nthe reply to the read of the unit information FFD0-FFDD was damaged (wrong checksum) "
-            "on /dev/ttyS0");
+            "設定資料寫入錯誤!!! \n\nthe reply to the read of the unit information FFD0-FFDD was damaged (wrong "
+            "checksum) on /dev/ttyS0. Nothing was written: the unit is unchanged.");
 }
 
 // The unit unplugged at any step of a write: one message naming the step,
