@@ -170,25 +170,28 @@ class LoadedContent {
 namespace {
 
 bool WriteFiles(MainWindow& window, const fs::path& mainFile, const std::vector<std::string>& mainLines,
-                const ImageFileCells& cells) {
+                const ImageFileCells& cells, WriteOrder order) {
   const std::string codePage = window.Settings().CodePage();
-  bool written = WriteTextLines(mainFile, mainLines, codePage);
+  const auto writeMain = [&] { return WriteTextLines(mainFile, mainLines, codePage); };
+  bool written = order == WriteOrder::MainFileLast || writeMain();
   for (Companion remark : {Companion::DistributorRemark, Companion::UserRemark}) {
     const auto lines = RemarkToLines(ControlText(window.Controls(), RemarkField(remark)));
     written = written && WriteTextLines(CompanionPathForSave(mainFile, remark), lines, codePage);
   }
   const auto imageLine = BuildImageLine(cells);
-  return written && imageLine &&
-         WriteTextLines(CompanionPathForSave(mainFile, Companion::Image), {*imageLine}, codePage);
+  written = written && imageLine &&
+            WriteTextLines(CompanionPathForSave(mainFile, Companion::Image), {*imageLine}, codePage);
+  return written && (order == WriteOrder::MainFileFirst || writeMain());
 }
 
 }  // namespace
 
-bool WriteSetupFiles(MainWindow& window, const fs::path& mainFile) {
-  return WriteFiles(window, mainFile, MainFileLines(window, mainFile), UpperHalfCells(window));
+bool WriteSetupFiles(MainWindow& window, const fs::path& mainFile, WriteOrder order) {
+  return WriteFiles(window, mainFile, MainFileLines(window, mainFile), UpperHalfCells(window), order);
 }
 
-bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const UnitSetupContent& unit) {
+bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const UnitSetupContent& unit,
+                         WriteOrder order) {
   std::vector<std::string> lines = MainFileLines(window, mainFile);
   const std::pair<std::string_view, const std::string&> unitFields[] = {{"SERIAL_NUMBER_TXT", unit.serialNumber},
                                                                         {"TX_DATE", unit.productionDate},
@@ -199,7 +202,7 @@ bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const Uni
       if (entry.field == field) lines[static_cast<std::size_t>(entry.line)] = FieldToLine(text);
     }
   }
-  return WriteFiles(window, mainFile, lines, unit.cells);
+  return WriteFiles(window, mainFile, lines, unit.cells, order);
 }
 
 bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {

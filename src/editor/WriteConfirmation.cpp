@@ -94,12 +94,15 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
     goAhead.backup = lastWriteBackup_;
     return goAhead;
   }
-  const MessageAnswer answer = window_.Ui().ShowMessage(
-      MessageIcon::Warning, " K9R Message",
-      "The settings unit " + replaced.serialNumber + " holds could not be kept as a backup in " +
-          backups_.Folder().string() + ".\n\nWrite anyway? What the unit holds now cannot be put back then.",
-      MessageButtons::YesNo);
-  goAhead.proceed = answer == MessageAnswer::Yes;
+  // Without the backup nothing could put back what the erase takes: the
+  // write stops here, before anything is erased.
+  window_.Ui().ShowMessage(MessageIcon::Error, " K9R Message",
+                           "The setup was not written: the settings unit " + replaced.serialNumber +
+                               " holds could not be kept as a backup in " + backups_.Folder().string() +
+                               " (is the disk full or the folder read-only?).\nNothing was erased or written: the "
+                               "unit on " + device + " is unchanged. Make room there, then write again.",
+                           MessageButtons::Ok);
+  goAhead.proceed = false;
   return goAhead;
 }
 

@@ -1,17 +1,45 @@
 // Every unit read is kept as a setup; a write first checks whose unit it
 // is, keeps what the unit holds, and says where that is.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include "TempFolder.h"
 #include "UnitFixture.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/UnsavedWork.h"
+#include "files/SetupFile.h"
 #include "files/TextFile.h"
 
 namespace k9r {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Files written while it lives cannot grow past `bytes`; a write beyond
+// fails as on a full disk instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*oldHandler_)(int) = nullptr;
+};
 
 class UnitBackupsTest : public UnitTest {
  protected:
@@ -118,6 +146,39 @@ TEST_F(UnitBackupsTest, ABackupThatCannotBeWrittenIsReported) {
   Read();
   EXPECT_TRUE(Shown("could not be kept as a backup"));
   EXPECT_TRUE(window.Transfer().LastReadDecoded()) << "the read itself goes on";
+}
+
+// The disk fills while the backup before a write is written: the limit on
+// file sizes lets the main file and the remarks through and stops the
+// image file, as a full disk would.
+TEST_F(UnitBackupsTest, AFullDiskAtTheBackupLeavesNoPartialBackupAndNothingErased) {
+  Read();
+  const std::string held = UnitSettings();
+  const auto readBackups = Backups("24000123");
+  window.Image().SetCellText(0x95, "14");
+  ui.QueueAnswer({Kind::Yes, ""});
+  const std::size_t first = ui.Records().size();
+  {
+    FileSizeLimit diskAlmostFull(600);
+    window.Transfer().WriteSetupData();
+  }
+  EXPECT_EQ(UnitSettings(), held);
+  EXPECT_EQ(FramesWithCommand(0x16) + FramesWithCommand(0x12), 0) << "nothing erased or written";
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(folder_ / "backups" / "24000123")) left.push_back(entry.path());
+  std::vector<fs::path> kept;
+  for (const fs::path& file : readBackups) {
+    for (const Companion companion : kCompanions) kept.push_back(CompanionPathForSave(file, companion));
+    kept.push_back(file);
+  }
+  std::sort(left.begin(), left.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept) << "only the read's backup, whole";
+  ASSERT_EQ(ui.Records().size(), first + 2) << "the question, then one message";
+  const auto& told = ui.Records().back();
+  EXPECT_EQ(told.icon, MessageIcon::Error);
+  EXPECT_NE(told.text.find("could not be kept as a backup"), std::string::npos) << told.text;
+  EXPECT_NE(told.text.find("the unit on /dev/ttyS0 is unchanged"), std::string::npos) << told.text;
 }
 
 // Unit 24000123 was read with its own settings, then found erased.
