@@ -44,7 +44,11 @@ TEST_F(WriteUnitTest, TheQuestionListsWhatTheWriteChanges) {
   const Case cases[] = {
       {{}, "Nothing would change: unit 24000123 holds these settings already."},
       {{{0x1095, "14"}}, "What this write changes in unit 24000123:\n  SPEC-FUNC, EMS Times: 10 → 20"},
-      {{{0x1095, "01"}, {0x1095, "02"}}, "What this write changes in unit 24000123:\n  SPEC-FUNC, EMS Times: 10 → 2"},
+      // A byte that names no setting would change unseen without its line.
+      {{{0x1095, "0A"}, {0x10C5, "77"}},
+       "What this write changes in unit 24000123:\n  Byte 10C5, which names no setting: 12 → 77"},
+      {{{0x10C5, "12"}, {0x1095, "01"}, {0x1095, "02"}},
+       "What this write changes in unit 24000123:\n  SPEC-FUNC, EMS Times: 10 → 2"},
   };
   Write();  // takes the Yes of SetUp: writes what the unit holds
   for (const Case& c : cases) {
