@@ -69,7 +69,7 @@ class UnitLink {
   LoaderStatus EnterAgain(UnitLinkOperation& operation);
   // Before each step in classic mode: EnterAgain, failing the operation
   // when that fails. The caller says so in its one message.
-  bool EnterAgainIfClassic(UnitLinkOperation& operation);
+  bool EnterAgainIfClassic(UnitLinkOperation& operation, const std::string& nextStep);
   bool ReadUnitInformation(UnitLinkOperation& operation);
   std::optional<LoaderVersion> ReadLoaderVersion(UnitLinkOperation& operation);
   // Erased: acknowledged, or refused by a loader whose erase check then

@@ -29,7 +29,7 @@ LinkResult UnitLink::Read(const std::string& device, bool repairRun) {
   operation.Status("Segment B READ DATA OK");
   host_.SetProgress(repairRun ? 95 : 40);
 
-  if (!EnterAgainIfClassic(operation)) {
+  if (!EnterAgainIfClassic(operation, "read of the unit information")) {
     ShowConnectionError(operation);
     return operation.result;
   }

@@ -28,6 +28,12 @@ std::string ModelNameOf(const std::string& modelType) {
   return first == std::string::npos ? modelType : modelType.substr(first);
 }
 
+// The first try's cause, and the second's when it is another.
+std::string CauseOfBothTries(const std::string& first, const std::string& latest, int attempt) {
+  if (attempt == 1 || latest == first) return latest;
+  return first + "; tried again: " + latest;
+}
+
 }  // namespace
 
 void UnitLink::ShowWriteStopped(UnitLinkOperation& operation) {
@@ -88,7 +94,7 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
     return operation.result;
   }
 
-  if (!EnterAgainIfClassic(operation)) {
+  if (!EnterAgainIfClassic(operation, "read of the loader version")) {
     ShowConnectionError(operation);
     return operation.result;
   }
@@ -115,6 +121,7 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
   const StoreEnd stored = StoreSettingsBlock(operation, image, *version, request.repairRun, erase, failure);
   operation.session.Close();
   if (stored == StoreEnd::Failed) {
+    operation.result.outcome = LinkOutcome::Failed;
     const bool unchanged = StillHoldsItsSettings(failure);
     const bool eraseUnknown = failure.portGone && failure.step == StoreFailure::Step::Erase;
     operation.result.leftErased = !unchanged && !eraseUnknown;
@@ -142,7 +149,7 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
 }
 
 bool UnitLink::ReadReplacedSettings(UnitLinkOperation& operation) {
-  if (!EnterAgainIfClassic(operation)) return false;
+  if (!EnterAgainIfClassic(operation, "read of the settings block before the write")) return false;
   const LoaderResult<Bytes> block = operation.session.ReadMemory(
       kSettingsAddress, kSettingsLength, "read of the settings block 1080-10FF before the write");
   if (!block) {
@@ -171,7 +178,7 @@ std::optional<LoaderVersion> UnitLink::ReadLoaderVersion(UnitLinkOperation& oper
 
 UnitLink::EraseEnd UnitLink::EraseSettingsBlock(UnitLinkOperation& operation, const LoaderVersion& version,
                                                 bool repairRun) {
-  if (!EnterAgainIfClassic(operation)) return EraseEnd::NotErased;
+  if (!EnterAgainIfClassic(operation, "erase")) return EraseEnd::NotErased;
   const LoaderStatus erased = operation.session.EraseSegment(kSettingsAddress);
   if (erased) {
     operation.Status("Segment B SEGMENT_ERASE OK");
@@ -181,7 +188,7 @@ UnitLink::EraseEnd UnitLink::EraseSettingsBlock(UnitLinkOperation& operation, co
   const bool refused = erased.Error().failure == LoaderFailure::Refused && erased.Error().byte == kBslNak;
   // Loaders from 1.6 on check the whole information memory after an erase
   // and refuse even when the settings segment itself was erased.
-  if (refused && version.AtLeast(1, 6) && EnterAgainIfClassic(operation) &&
+  if (refused && version.AtLeast(1, 6) && EnterAgainIfClassic(operation, "erase check") &&
       operation.session.EraseCheck(kSettingsAddress, kSettingsLength)) {
     operation.Status("the erase was refused, but the block reads back erased");
     operation.Status("Segment B SEGMENT_ERASE OK");
@@ -235,7 +242,7 @@ UnitLink::StoreEnd UnitLink::StoreSettingsBlock(UnitLinkOperation& operation, co
     } else {
       return StoreEnd::Stored;
     }
-    failure.cause = operation.result.failure;
+    failure.cause = CauseOfBothTries(failure.cause, operation.result.failure, attempt);
     failure.triedTwice = attempt > 1;
     // A unit that is gone can be neither asked nor tried again.
     failure.portGone = port_.Vanished();
@@ -249,7 +256,7 @@ UnitLink::StoreEnd UnitLink::StoreSettingsBlock(UnitLinkOperation& operation, co
     erase = EraseSettingsBlock(operation, version, repairRun);
     if (erase == EraseEnd::NotErased) {
       // Nothing more was erased: the block is as the first try left it.
-      failure.cause = operation.result.failure;
+      failure.cause = CauseOfBothTries(failure.cause, operation.result.failure, 2);
       failure.triedTwice = true;
       return StoreEnd::Failed;
     }
@@ -290,7 +297,7 @@ void UnitLink::ShowStoreFailure(const StoreFailure& failure) {
 }
 
 bool UnitLink::WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& image, bool repairRun) {
-  if (!EnterAgainIfClassic(operation)) return false;
+  if (!EnterAgainIfClassic(operation, "write of the settings block")) return false;
   const LoaderStatus written =
       operation.session.ReceiveBlock(kSettingsAddress, image, "write of the settings block 1080-10FF");
   if (!written) {
@@ -304,7 +311,7 @@ bool UnitLink::WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& ima
 }
 
 bool UnitLink::VerifySettingsBlock(UnitLinkOperation& operation, const Bytes& image) {
-  if (!EnterAgainIfClassic(operation)) return false;
+  if (!EnterAgainIfClassic(operation, "read-back of the settings block")) return false;
   const LoaderResult<Bytes> readBack =
       operation.session.ReadMemory(kSettingsAddress, kSettingsLength, "read-back of the settings block 1080-10FF");
   if (readBack && *readBack == image) return true;

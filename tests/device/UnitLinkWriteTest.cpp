@@ -111,6 +111,38 @@ TEST_F(WriteTest, ClassicModeEntersTheLoaderBeforeEveryStepAndWritesTheSame) {
   EXPECT_EQ(FramesWithCommand(0x10), 6);
 }
 
+// In classic mode a step whose entry fails says nothing of its own: the
+// write that goes on and succeeds has the one message, and a write that
+// fails has its failure as the one message.
+TEST_F(WriteTest, ClassicModeShowsOneMessagePerWriteWhenAnEntryFails) {
+  struct Case {
+    int firstSilentEntry;  // the entry into the loader from which on the unit answers nothing
+    int lastSilentEntry;
+    bool written;
+    const char* says;
+  };
+  // Entries: connect, what the block holds, version, erase, write, read-back.
+  const Case cases[] = {
+      {5, 5, true, "資料燒錄完成!!! "},
+      {6, 6, true, "holds the new settings"},
+      {5, 99, false, "no answer to the synchronisation of the loader entry before the write of the settings block"},
+  };
+  for (const Case& c : cases) {
+    MakeUnitWithLoader(0x0160);
+    link->SetEntryMode(EntryMode::EveryStep);
+    ui = ScriptedUserInterface();
+    sim::FakeSerialPort& line = *port;
+    port->SetReplyFilter([&line, &c](const sim::LoaderEngine&, Bytes reply) {
+      const bool silent = line.OpenCount() >= c.firstSilentEntry && line.OpenCount() <= c.lastSilentEntry;
+      return silent ? Bytes{} : reply;
+    });
+    const LinkResult written = Write();
+    EXPECT_EQ(written.Succeeded(), c.written) << c.says << ": " << written.failure;
+    EXPECT_EQ(UnitSettings() == SampleImage(), c.written) << c.says;
+    EXPECT_NE(OnlyMessage().text.find(c.says), std::string::npos) << OnlyMessage().text;
+  }
+}
+
 TEST_F(WriteTest, LoaderVersionDecidesOnThePatch) {
   for (const auto& [version, patched] : {std::pair{0x0110, true}, std::pair{0x0130, false}}) {
     MakeUnitWithLoader(version);
