@@ -46,6 +46,7 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
                                  : "What this write changes in unit " + unitSerial + ":" + changeList;
   if (window_.Messages().Show(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
                                   MessageButtons::YesNo, detail) != MessageAnswer::Yes) {
+    lastWriteStop_ = WriteStop::NotConfirmed;
     return {false, {}, {}};
   }
   WriteGoAhead goAhead;
@@ -68,7 +69,10 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
     text += "\n\nWrite this setup into unit " + unitSerial + " anyway?";
     const MessageAnswer answer =
         window_.Ui().ShowMessage(MessageIcon::Warning, " K9R Message", text, MessageButtons::YesNo);
-    if (answer != MessageAnswer::Yes) return {false, {}, {}};
+    if (answer != MessageAnswer::Yes) {
+      lastWriteStop_ = WriteStop::OtherUnit;
+      return {false, {}, {}};
+    }
   }
 
   lastWriteBackup_.clear();
@@ -102,6 +106,7 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
                                " (is the disk full or the folder read-only?).\nNothing was erased or written: the "
                                "unit on " + device + " is unchanged. Make room there, then write again.",
                            MessageButtons::Ok);
+  lastWriteStop_ = WriteStop::NoBackup;
   goAhead.proceed = false;
   return goAhead;
 }

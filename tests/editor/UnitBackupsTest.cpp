@@ -164,6 +164,7 @@ TEST_F(UnitBackupsTest, AFullDiskAtTheBackupLeavesNoPartialBackupAndNothingErase
   }
   EXPECT_EQ(UnitSettings(), held);
   EXPECT_EQ(FramesWithCommand(0x16) + FramesWithCommand(0x12), 0) << "nothing erased or written";
+  EXPECT_EQ(window.Transfer().LastWriteStop(), UnitTransfer::WriteStop::NoBackup);
   std::vector<fs::path> left;
   for (const auto& entry : fs::directory_iterator(folder_ / "backups" / "24000123")) left.push_back(entry.path());
   std::vector<fs::path> kept;
