@@ -80,7 +80,8 @@ void FakeSerialPort::Deliver() {
     toUnit_.pop_front();
     Bytes reply = engine_.Receive(value);
     if (replyFilter_ && !reply.empty()) reply = replyFilter_(engine_, std::move(reply));
-    const std::vector<std::uint64_t> arrivals = toHostLine_.Schedule(reply.size(), now);
+    const std::uint64_t madeUs = now + static_cast<std::uint64_t>(engine_.AnswerHeldBackMs()) * 1000;
+    const std::vector<std::uint64_t> arrivals = toHostLine_.Schedule(reply.size(), madeUs);
     for (std::size_t i = 0; i < reply.size(); ++i) toHost_.push_back({arrivals[i], reply[i]});
   }
 }

@@ -93,6 +93,7 @@ bool LoaderEngine::TakeFlashChanged() {
 }
 
 Bytes LoaderEngine::Receive(std::uint8_t byte) {
+  heldBackMs_ = 0;
   if (options_.fault == Fault::NoAnswer || hung_ || vanished_) return {};
   switch (state_) {
     case State::RunningUserCode:
@@ -140,7 +141,13 @@ Bytes LoaderEngine::HandleFrame(const Bytes& frame) {
     hung_ = true;
   }
   received.acknowledged = reply.size() == 1 && reply[0] == kAck;
+  const bool late = AnswersLate(received);
+  if (received.address == kSettingsAddress && (received.command == 0x12 || received.command == 0x14)) {
+    readBackDue_ = received.command == 0x12;
+  }
   frames_.push_back(std::move(received));
+  if (late && options_.lateAnswer.byMs == LateAnswer::kLost) return {};
+  if (late) heldBackMs_ = options_.lateAnswer.byMs;
   return reply;
 }
 
@@ -207,6 +214,17 @@ bool LoaderEngine::VanishesAt(const ReceivedFrame& frame) const {
     case Fault::VanishAtVerify: return frame.command == 0x14 && settings && settingsWritten_;
     default: return false;
   }
+}
+
+bool LoaderEngine::AnswersLate(const ReceivedFrame& frame) const {
+  const bool settings = frame.address == kSettingsAddress;
+  switch (options_.lateAnswer.step) {
+    case AnsweredStep::None: return false;
+    case AnsweredStep::Erase: return frame.command == 0x16 || frame.command == 0x18;
+    case AnsweredStep::Write: return frame.command == 0x12 && settings;
+    case AnsweredStep::Verify: return frame.command == 0x14 && settings && readBackDue_;
+  }
+  return false;
 }
 
 bool LoaderEngine::RefusesOddFlashAccess(const ReceivedFrame& frame) const {

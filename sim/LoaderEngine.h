@@ -27,6 +27,20 @@ enum class Fault {
   VanishAtVerify,   // the read of the settings block after it was written
 };
 
+// A step whose answer comes late or never, while the unit does the step
+// itself: a busy unit, or an adapter that holds bytes back.
+enum class AnsweredStep {
+  None,
+  Erase,   // every erase
+  Write,   // every write of the settings block
+  Verify,  // every read of the settings block that directly follows a write of it
+};
+struct LateAnswer {
+  static constexpr int kLost = -1;
+  AnsweredStep step = AnsweredStep::None;
+  int byMs = kLost;  // how much later than usual the answer leaves; kLost: it never does
+};
+
 struct LoaderOptions {
   // From 1.60 on the loader checks the whole information memory after a
   // segment erase and refuses when it is not blank.
@@ -35,6 +49,7 @@ struct LoaderOptions {
   // From 1.30 on, flash is read and programmed in whole words only: a block
   // in flash at an odd address or of odd length is refused.
   bool wordAccess = false;
+  LateAnswer lateAnswer{};
 };
 
 // One complete frame the loader received, as the tests inspect it.
@@ -68,6 +83,9 @@ class LoaderEngine {
   bool Unlocked() const { return unlocked_; }
   // The unit was unplugged (a vanish fault): it answers nothing more.
   bool Vanished() const { return vanished_; }
+  // How long the answer Receive gave last is to be held back (a late
+  // answer); the port in front of the engine does the holding.
+  int AnswerHeldBackMs() const { return heldBackMs_; }
 
  private:
   enum class State { WaitSync, WaitFrame, RunningUserCode };
@@ -84,6 +102,7 @@ class LoaderEngine {
   bool KnowsVersionAndEraseCheck() const { return memory_.LoaderVersion() >= 0x0150; }
   bool RefusesOddFlashAccess(const ReceivedFrame& frame) const;
   bool VanishesAt(const ReceivedFrame& frame) const;
+  bool AnswersLate(const ReceivedFrame& frame) const;
 
   UnitMemory memory_;
   LoaderOptions options_;
@@ -97,7 +116,9 @@ class LoaderEngine {
   bool flashChanged_ = false;
   bool hung_ = false;
   bool settingsWritten_ = false;
+  bool readBackDue_ = false;  // the settings block was written and has not been read since
   bool vanished_ = false;
+  int heldBackMs_ = 0;
 };
 
 }  // namespace k9r::sim

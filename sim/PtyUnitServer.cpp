@@ -59,7 +59,8 @@ class PacedLine {
       toUnit_.pop_front();
       if (reply.empty()) continue;
       if (trace_) *trace_ << "> " << SpacedHex(reply) << '\n' << std::flush;
-      const std::vector<std::uint64_t> arrivals = toHostLine_.Schedule(reply.size(), nowUs);
+      const std::uint64_t madeUs = nowUs + static_cast<std::uint64_t>(engine_.AnswerHeldBackMs()) * 1000;
+      const std::vector<std::uint64_t> arrivals = toHostLine_.Schedule(reply.size(), madeUs);
       for (std::size_t i = 0; i < reply.size(); ++i) toHost_.push_back({arrivals[i], reply[i]});
     }
   }

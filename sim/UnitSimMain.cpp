@@ -52,6 +52,11 @@ prints the terminal's path on the first line of its output.
                       (the unit is unplugged as the frame of STEP arrives and
                       the terminal closes; STEP is password, erase, write or
                       verify)
+  --late-answer STEP=MS
+                      the unit does every STEP (erase, write or verify: the
+                      write of the settings block or its read-back) but
+                      answers MS milliseconds later than it would, or never
+                      with MS = lost
   --latency MS        hold every reply back MS milliseconds (default 0)
   --jitter MS         let every reply wait a further random 0..MS
                       milliseconds and come in 1 to 4 pieces, each later
@@ -96,6 +101,20 @@ const std::map<std::string, Fault> kFaults = {
 
 // Longer than any host waits for a reply.
 constexpr std::uint32_t kLongestWaitMs = 60'000;
+
+// STEP=MS or STEP=lost.
+std::optional<LateAnswer> LateAnswerOf(const std::string& text) {
+  static const std::map<std::string, AnsweredStep> kSteps = {
+      {"erase", AnsweredStep::Erase}, {"write", AnsweredStep::Write}, {"verify", AnsweredStep::Verify}};
+  const std::size_t equals = text.find('=');
+  const auto step = kSteps.find(text.substr(0, equals));
+  if (equals == std::string::npos || step == kSteps.end()) return std::nullopt;
+  const std::string delay = text.substr(equals + 1);
+  if (delay == "lost") return LateAnswer{step->second, LateAnswer::kLost};
+  const auto ms = DecimalNumber(delay, kLongestWaitMs);
+  if (!ms) return std::nullopt;
+  return LateAnswer{step->second, static_cast<int>(*ms)};
+}
 
 const std::map<std::string, int> kLoaderVersions = {{"1.10", 0x0110}, {"1.30", 0x0130}, {"1.60", 0x0160}};
 
@@ -164,6 +183,13 @@ std::optional<int> ParseArguments(int argc, char** argv, Settings& settings) {
         return 2;
       }
       settings.loader.fault = found->second;
+    } else if (option == "--late-answer") {
+      const auto late = LateAnswerOf(value().value_or(""));
+      if (!late) {
+        std::cerr << "k9r-unit-sim: --late-answer takes erase, write or verify, \"=\" and milliseconds or lost\n";
+        return 2;
+      }
+      settings.loader.lateAnswer = *late;
     } else if (option == "--erase-check") {
       settings.loader.eraseCheck = true;
     } else if (option == "--word-access") {

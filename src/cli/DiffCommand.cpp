@@ -6,6 +6,7 @@
 
 #include "cli/LoadedSettings.h"
 #include "editor/SettingWords.h"
+#include "editor/SettingsEdit.h"
 #include "core/SettingFields.h"
 #include "core/SetupImage.h"
 
@@ -17,7 +18,8 @@ constexpr const char* kUsage =
     "usage: k9r diff A B [--lang FILE] [--codepage NAME] [--settings DIR]\n"
     "A and B are each a saved setup (FILE.K9S), --port PORT or --demo. Prints the settings that differ,\n"
     "one a line in the window's words (of the language file FILE, else of the language the window\n"
-    "starts in), with A's value, B's value and the addresses of the bytes that hold them.\n"
+    "starts in), with A's value, B's value and the addresses of the bytes that hold them; then each\n"
+    "other byte that differs, with its address and both values.\n"
     "Exit status 0 when no setting differs, 1 when some do, 2 on an error.\n";
 
 // A setting the window does not show on one side (the LED off-time with
@@ -70,7 +72,10 @@ int RunDiffCommand(int argc, char** argv, std::ostream& out, std::ostream& err) 
         << SideValue(before->Window(), difference.before) << " → " << SideValue(after->Window(), difference.after)
         << AddressList(difference.addresses) << "\n";
   }
-  return differences.empty() ? 0 : 1;
+  const std::vector<ByteChange> bytes = BytesNoSettingShows(SettingsBlockOf(before->Window().Image()),
+                                                            SettingsBlockOf(after->Window().Image()), differences);
+  for (const ByteChange& change : bytes) out << ByteChangeInWords(change) << "\n";
+  return differences.empty() && bytes.empty() ? 0 : 1;
 }
 
 }  // namespace k9r

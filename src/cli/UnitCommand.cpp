@@ -149,8 +149,18 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     runner.Ui().QueueAnswer({arguments.otherUnit ? Kind::Yes : Kind::No, ""});
     window.Transfer().WriteSetupData();
     succeeded = window.Link().LastResult().Succeeded();
-    if (window.Link().LastResult().outcome == LinkOutcome::Cancelled) {
-      err << "k9r write: nothing was written: the image is not for this unit (--other-unit writes it anyway)\n";
+    switch (window.Transfer().LastWriteStop()) {
+      case UnitTransfer::WriteStop::OtherUnit:
+        err << "k9r write: nothing was written: the image is not for this unit (--other-unit writes it anyway)\n";
+        break;
+      case UnitTransfer::WriteStop::NoBackup:
+        err << "k9r write: nothing was written: what the unit holds could not be kept as a backup\n";
+        break;
+      case UnitTransfer::WriteStop::NotConfirmed:
+        err << "k9r write: nothing was written: the write was not confirmed\n";
+        break;
+      case UnitTransfer::WriteStop::None:
+        break;
     }
   } else {
     window.Transfer().ReadSetupData();

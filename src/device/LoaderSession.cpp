@@ -17,6 +17,7 @@ constexpr int kVectorTableAddress = 0xFFE0;
 constexpr int kBitsPerByte = 11;  // start, 8 data, even parity, stop
 constexpr std::uint32_t kLongestTurnMs = 50;
 constexpr int kPollSliceMs = 10;  // the window's events are handled at least this often
+constexpr std::size_t kMostStaleBytes = 4096;  // a line that babbles longer than this is not waited out
 
 // The loader entry: TEST (RTS) pulses while RESET (DTR) is low, then RESET
 // is released with TEST high. These pin times are the only fixed waits of
@@ -167,28 +168,32 @@ LoaderStatus LoaderSession::SendAfterSync(const Bytes& frame, const std::string&
 
 LoaderStatus LoaderSession::AwaitAcknowledge(const std::string& step, int waitMs) {
   const Bytes reply = Collect(1, waitMs);
-  if (reply.empty()) return Silence(step);
-  if (reply[0] != kBslAck) return LoaderError{LoaderFailure::Refused, step, reply[0], {}};
+  if (reply.empty()) return InDoubt(Silence(step));
+  if (reply[0] == kBslNak) return LoaderError{LoaderFailure::Refused, step, reply[0], {}};
+  // Any other byte is no answer of the loader's to this frame.
+  if (reply[0] != kBslAck) return InDoubt(LoaderError{LoaderFailure::Refused, step, reply[0], {}});
   return std::monostate{};
 }
 
 LoaderResult<Bytes> LoaderSession::AwaitDataFrame(int length, const std::string& step, int waitMs) {
   Bytes frame = Collect(1, waitMs);
-  if (frame.empty()) return Silence(step);
-  if (frame[0] != kBslSync) return LoaderError{LoaderFailure::Refused, step, frame[0], {}};
+  if (frame.empty()) return InDoubt(Silence(step));
+  if (frame[0] == kBslNak) return LoaderError{LoaderFailure::Refused, step, frame[0], {}};
+  if (frame[0] != kBslSync) return InDoubt(LoaderError{LoaderFailure::Refused, step, frame[0], {}});
   const auto wanted = static_cast<std::size_t>(length) + 6;
   const Bytes rest = Collect(wanted - 1, deadlines_.gapMs);
   frame.insert(frame.end(), rest.begin(), rest.end());
   if (frame.size() >= 4 && (frame[2] != length || frame[3] != length)) {
-    return LoaderError{LoaderFailure::BadChecksum, step, 0,
-                       "its header announces " + std::to_string(frame[2]) + " bytes, not " + std::to_string(length)};
+    return InDoubt(LoaderError{LoaderFailure::BadChecksum, step, 0,
+                               "its header announces " + std::to_string(frame[2]) + " bytes, not " +
+                                   std::to_string(length)});
   }
   if (frame.size() < wanted) {
     if (port_.Vanished()) return Silence(step);
-    return LoaderError{LoaderFailure::ShortReply, step, 0,
-                       std::to_string(frame.size()) + " of " + std::to_string(wanted) + " bytes"};
+    return InDoubt(LoaderError{LoaderFailure::ShortReply, step, 0,
+                               std::to_string(frame.size()) + " of " + std::to_string(wanted) + " bytes"});
   }
-  if (!ChecksumIsRight(frame)) return LoaderError{LoaderFailure::BadChecksum, step, 0, "wrong checksum"};
+  if (!ChecksumIsRight(frame)) return InDoubt(LoaderError{LoaderFailure::BadChecksum, step, 0, "wrong checksum"});
   return Bytes(frame.begin() + 4, frame.end() - 2);
 }
 
@@ -220,10 +225,20 @@ Bytes LoaderSession::Collect(std::size_t count, int firstMs) {
 
 void LoaderSession::DrainStaleInput() {
   Bytes stale;
+  if (lineInDoubt_) {
+    port_.Note("waiting for the line to settle before the next command");
+    stale = Collect(kMostStaleBytes, deadlines_.settleMs);
+    lineInDoubt_ = false;
+  }
   for (Bytes part = port_.Read(1024); !part.empty(); part = port_.Read(1024)) {
     stale.insert(stale.end(), part.begin(), part.end());
   }
   if (!stale.empty()) port_.Note("late bytes set aside before the next command: " + SpacedHex(stale));
+}
+
+LoaderError LoaderSession::InDoubt(LoaderError error) {
+  if (error.failure != LoaderFailure::PortVanished) lineInDoubt_ = true;
+  return error;
 }
 
 int LoaderSession::WireTimeMs(std::size_t byteCount) const {

@@ -20,6 +20,10 @@ struct LoaderDeadlines {
   int gapMs = 1000;        // between two bytes of one reply
   int eraseMs = 1000;      // added for an erase: flash erase times of all 1xx loaders fit in it
   int writeMs = 500;       // added for a block written into flash
+  // After a reply that did not come, or came wrong, the unit may still be
+  // at work or its answer on the way: the line must stay silent this long
+  // before the next command, so that no late byte is taken for its answer.
+  int settleMs = 1500;
 };
 
 // The unit's bootstrap loader (TI's MSP430 1xx serial BSL) as typed calls on
@@ -70,7 +74,11 @@ class LoaderSession {
   // Takes bytes until `count` are there or a deadline passes: firstMs for
   // the first byte, the gap deadline for each next one.
   Bytes Collect(std::size_t count, int firstMs);
+  // Sets aside what arrived since the last reply; once an exchange went
+  // wrong, what arrives until the line has settled as well.
   void DrainStaleInput();
+  // A failed exchange: late bytes of it may still come.
+  LoaderError InDoubt(LoaderError error);
   int WireTimeMs(std::size_t byteCount) const;
   LoaderError PortFailure(const std::string& step);
   // No reply, or the rest of one, came: the unit is silent, or gone with its port.
@@ -81,6 +89,7 @@ class LoaderSession {
   LoaderDeadlines deadlines_;
   std::string device_;
   bool synchronised_ = false;  // a synchronisation was acknowledged and no frame has followed it yet
+  bool lineInDoubt_ = false;   // an exchange went wrong and the line has not settled since
 };
 
 }  // namespace k9r

@@ -11,6 +11,7 @@
 #include "device/LoaderSession.h"
 #include "device/ProductData.h"
 #include "device/SerialPort.h"
+#include "device/StoreFailureReport.h"
 #include "device/UnitLinkOperation.h"
 
 namespace k9r {
@@ -64,26 +65,44 @@ class UnitLink {
  private:
   bool Connect(UnitLinkOperation& operation);
   bool Unlock(UnitLinkOperation& operation);
-  // Before each step in classic mode: enter the loader again and unlock it
-  // with the password found.
-  bool EnterAgainIfClassic(UnitLinkOperation& operation);
+  // Enters the loader again and unlocks it with the password found.
+  LoaderStatus EnterAgain(UnitLinkOperation& operation);
+  // Before each step in classic mode: EnterAgain, failing the operation
+  // when that fails. The caller says so in its one message.
+  bool EnterAgainIfClassic(UnitLinkOperation& operation, const std::string& nextStep);
   bool ReadUnitInformation(UnitLinkOperation& operation);
   std::optional<LoaderVersion> ReadLoaderVersion(UnitLinkOperation& operation);
-  bool EraseSettingsBlock(UnitLinkOperation& operation, const LoaderVersion& version, bool repairRun);
+  // Erased: acknowledged, or refused by a loader whose erase check then
+  // passes. NotErased: refused, or not sent. Unanswered: sent, but no
+  // answer came, so the block may well be erased.
+  enum class EraseEnd { Erased, NotErased, Unanswered };
+  EraseEnd EraseSettingsBlock(UnitLinkOperation& operation, const LoaderVersion& version, bool repairRun);
   void LoadLoaderPatch(UnitLinkOperation& operation);
   bool ReadReplacedSettings(UnitLinkOperation& operation);
-  // The steps after the erase, and the erase of the retry.
-  enum class StoreStep { Erase, Write, Verify };
-  // Writes and verifies the erased block, and once more after a fresh
-  // erase if that fails: the step that failed the second time, if any.
-  std::optional<StoreStep> StoreSettingsBlock(UnitLinkOperation& operation, const Bytes& image,
-                                              const LoaderVersion& version, bool repairRun);
+  enum class StoreEnd {
+    Stored,        // written and read back as written
+    FoundWritten,  // a step failed, but the block read afterwards holds the image
+    Failed,        // `failure` says which step, why, and what the unit holds
+  };
+  // Writes and verifies the block after its erase. When a step fails, the
+  // block is read to see what the unit holds, and the erase and write are
+  // tried once more unless it holds the image already.
+  StoreEnd StoreSettingsBlock(UnitLinkOperation& operation, const Bytes& image, const LoaderVersion& version,
+                              bool repairRun, EraseEnd erase, StoreFailure& failure);
+  // The settings block as it is after a failed step, read in the same
+  // session; nullopt, with the reason in whyNot, when it cannot be read.
+  std::optional<Bytes> ReadBlockAfterFailure(UnitLinkOperation& operation, std::string& whyNot);
   bool WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& image, bool repairRun);
   bool VerifySettingsBlock(UnitLinkOperation& operation, const Bytes& image);
-  void ShowStoreFailure(const UnitLinkOperation& operation, StoreStep failed, const std::string& backup);
+  void ShowStoreFailure(const StoreFailure& failure);
+  // Closes the session and shows the connection error with the failed
+  // step, its cause and the port.
+  void ShowConnectionError(UnitLinkOperation& operation);
   // Closes the session and shows the read error with the failed step, its
   // cause and the port.
   void ShowReadError(UnitLinkOperation& operation);
+  // The same for a write that stopped before the erase.
+  void ShowWriteStopped(UnitLinkOperation& operation);
   void Message(int textNumber, const std::string& text, const std::string& title, MessageIcon icon,
                const std::string& detail = {});
   void ReportProductDataProblem(std::string& problem);

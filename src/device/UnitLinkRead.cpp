@@ -29,7 +29,10 @@ LinkResult UnitLink::Read(const std::string& device, bool repairRun) {
   operation.Status("Segment B READ DATA OK");
   host_.SetProgress(repairRun ? 95 : 40);
 
-  if (!EnterAgainIfClassic(operation)) return operation.result;
+  if (!EnterAgainIfClassic(operation, "read of the unit information")) {
+    ShowConnectionError(operation);
+    return operation.result;
+  }
   if (!ReadUnitInformation(operation)) {
     ShowReadError(operation);
     return operation.result;

@@ -12,5 +12,9 @@ inline constexpr const char* kPasswordOk = "PASSWORD is OK";
 inline constexpr const char* kPasswordError = "PASSWORD is ERROR";
 inline constexpr const char* kNoConnection = "連線錯誤,請檢查連接狀態??";
 inline constexpr const char* kReadError = "資料讀取錯誤!!!";
+inline constexpr const char* kWriteError = "設定資料寫入錯誤!!! ";
+// The language file's message that a write failed; the setup data
+// message (18) speaks of the setup, not of the unit.
+inline constexpr int kWriteFailedNumber = 17;
 
 }  // namespace k9r::linktext

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/SetupImage.h"
+#include "device/BslFrame.h"
 #include "device/DefaultImages.h"
 #include "device/UnitLink.h"
 #include "device/UnitLinkTexts.h"
@@ -21,7 +22,25 @@ Bytes DefaultImageFor(const UnitInformation& unit) {
   return image;
 }
 
+// "K9R-16A/B" for the editor's model type " K9R-16A/B".
+std::string ModelNameOf(const std::string& modelType) {
+  const std::size_t first = modelType.find_first_not_of(' ');
+  return first == std::string::npos ? modelType : modelType.substr(first);
+}
+
+// The first try's cause, and the second's when it is another.
+std::string CauseOfBothTries(const std::string& first, const std::string& latest, int attempt) {
+  if (attempt == 1 || latest == first) return latest;
+  return first + "; tried again: " + latest;
+}
+
 }  // namespace
+
+void UnitLink::ShowWriteStopped(UnitLinkOperation& operation) {
+  operation.session.Close();
+  Message(linktext::kWriteFailedNumber, linktext::kWriteError, linktext::kStatusTitle, MessageIcon::Error,
+          operation.result.failure + ". Nothing was written: the unit is unchanged.");
+}
 
 LinkResult UnitLink::Write(const std::string& device, const WriteRequest& request) {
   UnitLinkOperation operation(port_, host_.Time(), deadlines_, device);
@@ -31,7 +50,8 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
     operation.Fail(LinkOutcome::Failed, "image refused: " + (request.imageFault.empty()
                                                                  ? std::string("the image is not 128 bytes long")
                                                                  : request.imageFault));
-    Message(18, "設定資料錯誤請檢查!!! ", linktext::kStatusTitle, MessageIcon::Error);
+    Message(18, "設定資料錯誤請檢查!!! ", linktext::kStatusTitle, MessageIcon::Error,
+            operation.result.failure + ". Nothing was written.");
     return operation.result;
   }
   if (!Connect(operation)) return operation.result;
@@ -40,26 +60,28 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
       Message(-1, "The unit on " + device + " refused every known loader password. Nothing was written.",
               linktext::kStatusTitle, MessageIcon::Error);
     } else {
-      ShowReadError(operation);
+      ShowWriteStopped(operation);
     }
     return operation.result;
   }
   if (!ReadUnitInformation(operation)) {
-    ShowReadError(operation);
+    ShowWriteStopped(operation);
     return operation.result;
   }
   const UnitInformation& unit = *operation.result.unit;
   if (!ModelTypeAllowsWrite(request.modelType, unit)) {
-    operation.Fail(LinkOutcome::Failed,
-                   "model byte " + unit.ModelText() + " does not fit the model type \"" + request.modelType + "\"");
+    operation.Fail(LinkOutcome::Failed, "the check of the unit's model before the write: the unit is a " +
+                                            std::string(unit.IsSixPairModel() ? "K9R-16A/B" : "K9R") +
+                                            " (model byte " + unit.ModelText() + "), the setup is for a " +
+                                            ModelNameOf(request.modelType));
     operation.session.Close();
-    Message(18, "This unit (model byte " + unit.ModelText() + ") does not fit the selected model type. Nothing was written.",
-            linktext::kStatusTitle, MessageIcon::Error);
+    Message(18, "This unit does not fit the selected model type.", linktext::kStatusTitle, MessageIcon::Error,
+            "The setup was not written: " + operation.result.failure + ". Nothing was written.");
     return operation.result;
   }
 
   if (!ReadReplacedSettings(operation)) {
-    ShowReadError(operation);
+    ShowWriteStopped(operation);
     return operation.result;
   }
   WriteGoAhead goAhead;
@@ -72,14 +94,18 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
     return operation.result;
   }
 
-  if (!EnterAgainIfClassic(operation)) return operation.result;
+  if (!EnterAgainIfClassic(operation, "read of the loader version")) {
+    ShowConnectionError(operation);
+    return operation.result;
+  }
   const std::optional<LoaderVersion> version = ReadLoaderVersion(operation);
   if (!version) {
-    ShowReadError(operation);
+    ShowWriteStopped(operation);
     return operation.result;
   }
   const Bytes image = request.repairRun ? DefaultImageFor(unit) : request.image;
-  if (!EraseSettingsBlock(operation, *version, request.repairRun)) {
+  const EraseEnd erase = EraseSettingsBlock(operation, *version, request.repairRun);
+  if (erase == EraseEnd::NotErased) {
     operation.session.Close();
     Message(19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error,
             operation.result.failure);
@@ -87,27 +113,43 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
     return operation.result;
   }
   if (version->NeedsPatch()) LoadLoaderPatch(operation);
-  if (const auto failed = StoreSettingsBlock(operation, image, *version, request.repairRun)) {
-    operation.result.leftErased = true;
-    operation.session.Close();
-    ShowStoreFailure(operation, *failed, goAhead.backup);
+  StoreFailure failure;
+  failure.device = device;
+  failure.image = image;
+  failure.replaced = *operation.result.replacedImage;
+  failure.backup = goAhead.backup;
+  const StoreEnd stored = StoreSettingsBlock(operation, image, *version, request.repairRun, erase, failure);
+  operation.session.Close();
+  if (stored == StoreEnd::Failed) {
+    operation.result.outcome = LinkOutcome::Failed;
+    const bool unchanged = StillHoldsItsSettings(failure);
+    const bool eraseUnknown = failure.portGone && failure.step == StoreFailure::Step::Erase;
+    operation.result.leftErased = !unchanged && !eraseUnknown;
+    ShowStoreFailure(failure);
     return operation.result;
   }
 
-  operation.session.Close();
   operation.result.image = image;
   operation.result.outcome = LinkOutcome::Done;
+  operation.result.failure.clear();
   if (request.repairRun) {
     host_.SetProgress(55);
     return operation.result;
   }
   host_.SetProgress(90);
-  Message(20, "資料燒錄完成!!! ", linktext::kStatusTitle, MessageIcon::Information);
+  // A step that failed although the unit holds the new settings is said
+  // with the success: the line or the unit is slower than it should be.
+  const std::string recovered =
+      stored == StoreEnd::FoundWritten
+          ? "The unit on " + device + " holds the new settings: a step of the write went wrong (" + failure.cause +
+                "), but the settings block was read again and holds them as written."
+          : std::string();
+  Message(20, "資料燒錄完成!!! ", linktext::kStatusTitle, MessageIcon::Information, recovered);
   return operation.result;
 }
 
 bool UnitLink::ReadReplacedSettings(UnitLinkOperation& operation) {
-  if (!EnterAgainIfClassic(operation)) return false;
+  if (!EnterAgainIfClassic(operation, "read of the settings block before the write")) return false;
   const LoaderResult<Bytes> block = operation.session.ReadMemory(
       kSettingsAddress, kSettingsLength, "read of the settings block 1080-10FF before the write");
   if (!block) {
@@ -134,28 +176,28 @@ std::optional<LoaderVersion> UnitLink::ReadLoaderVersion(UnitLinkOperation& oper
   return std::nullopt;
 }
 
-bool UnitLink::EraseSettingsBlock(UnitLinkOperation& operation, const LoaderVersion& version, bool repairRun) {
-  if (!EnterAgainIfClassic(operation)) return false;
+UnitLink::EraseEnd UnitLink::EraseSettingsBlock(UnitLinkOperation& operation, const LoaderVersion& version,
+                                                bool repairRun) {
+  if (!EnterAgainIfClassic(operation, "erase")) return EraseEnd::NotErased;
   const LoaderStatus erased = operation.session.EraseSegment(kSettingsAddress);
   if (erased) {
     operation.Status("Segment B SEGMENT_ERASE OK");
     host_.SetProgress(55);
-    return true;
+    return EraseEnd::Erased;
   }
+  const bool refused = erased.Error().failure == LoaderFailure::Refused && erased.Error().byte == kBslNak;
   // Loaders from 1.6 on check the whole information memory after an erase
   // and refuse even when the settings segment itself was erased.
-  if (erased.Error().failure == LoaderFailure::Refused && version.AtLeast(1, 6)) {
-    if (!EnterAgainIfClassic(operation)) return false;
-    if (operation.session.EraseCheck(kSettingsAddress, kSettingsLength)) {
-      operation.Status("the erase was refused, but the block reads back erased");
-      operation.Status("Segment B SEGMENT_ERASE OK");
-      host_.SetProgress(repairRun ? 55 : 30);
-      return true;
-    }
+  if (refused && version.AtLeast(1, 6) && EnterAgainIfClassic(operation, "erase check") &&
+      operation.session.EraseCheck(kSettingsAddress, kSettingsLength)) {
+    operation.Status("the erase was refused, but the block reads back erased");
+    operation.Status("Segment B SEGMENT_ERASE OK");
+    host_.SetProgress(repairRun ? 55 : 30);
+    return EraseEnd::Erased;
   }
   operation.Status("Segment B SEGMENT_ERASE ERROR");
   operation.Fail(erased.Error());
-  return false;
+  return refused ? EraseEnd::NotErased : EraseEnd::Unanswered;
 }
 
 void UnitLink::LoadLoaderPatch(UnitLinkOperation& operation) {
@@ -167,7 +209,13 @@ void UnitLink::LoadLoaderPatch(UnitLinkOperation& operation) {
     operation.Status("loader patch not loaded: no patch data; the program counter is left alone");
     return;
   }
-  if (!EnterAgainIfClassic(operation)) return;
+  if (entryMode_ == EntryMode::EveryStep) {
+    if (const LoaderStatus entered = EnterAgain(operation); !entered) {
+      operation.Status("PATCH is FALSE!!!");
+      operation.Status(entered.Error().Describe());
+      return;
+    }
+  }
   const Bytes partA(patch->begin(), patch->begin() + kPatchASize);
   const Bytes partB(patch->begin() + kPatchASize, patch->end());
   for (const auto& [address, part] : {std::pair{kLoaderPatchAddress, partA}, {kLoaderPatchAddress + kPatchASize, partB}}) {
@@ -180,58 +228,76 @@ void UnitLink::LoadLoaderPatch(UnitLinkOperation& operation) {
   }
 }
 
-std::optional<UnitLink::StoreStep> UnitLink::StoreSettingsBlock(UnitLinkOperation& operation, const Bytes& image,
-                                                                const LoaderVersion& version, bool repairRun) {
-  const auto failedStep = [&]() -> std::optional<StoreStep> {
-    if (!WriteSettingsBlock(operation, image, repairRun)) return StoreStep::Write;
-    if (!VerifySettingsBlock(operation, image)) return StoreStep::Verify;
-    return std::nullopt;
-  };
-  const std::optional<StoreStep> firstFailure = failedStep();
-  if (!firstFailure) return std::nullopt;
-  // A unit that is gone takes no second try.
-  if (port_.Vanished()) return firstFailure;
-  // The block is erased or half written now: one more try from memory,
-  // while the session is open, before the unit is left so.
-  operation.Status("retrying the erase and the write once");
-  if (!EraseSettingsBlock(operation, version, repairRun)) return StoreStep::Erase;
-  const std::optional<StoreStep> failed = failedStep();
-  if (!failed) operation.result.failure.clear();
-  return failed;
+UnitLink::StoreEnd UnitLink::StoreSettingsBlock(UnitLinkOperation& operation, const Bytes& image,
+                                                const LoaderVersion& version, bool repairRun, EraseEnd erase,
+                                                StoreFailure& failure) {
+  using Step = StoreFailure::Step;
+  for (int attempt = 1;; ++attempt) {
+    if (erase == EraseEnd::Unanswered) {
+      failure.step = Step::Erase;
+    } else if (!WriteSettingsBlock(operation, image, repairRun)) {
+      failure.step = Step::Write;
+    } else if (!VerifySettingsBlock(operation, image)) {
+      failure.step = Step::Verify;
+    } else {
+      return StoreEnd::Stored;
+    }
+    failure.cause = CauseOfBothTries(failure.cause, operation.result.failure, attempt);
+    failure.triedTwice = attempt > 1;
+    // A unit that is gone can be neither asked nor tried again.
+    failure.portGone = port_.Vanished();
+    if (failure.portGone) return StoreEnd::Failed;
+    failure.blockAfter = ReadBlockAfterFailure(operation, failure.whyNotRead);
+    if (failure.blockAfter == image) return StoreEnd::FoundWritten;
+    if (attempt > 1) return StoreEnd::Failed;
+    // The block is erased or half written now: one more try from memory,
+    // while the session is open, before the unit is left so.
+    operation.Status("retrying the erase and the write once");
+    erase = EraseSettingsBlock(operation, version, repairRun);
+    if (erase == EraseEnd::NotErased) {
+      // Nothing more was erased: the block is as the first try left it.
+      failure.cause = CauseOfBothTries(failure.cause, operation.result.failure, 2);
+      failure.triedTwice = true;
+      return StoreEnd::Failed;
+    }
+  }
 }
 
-void UnitLink::ShowStoreFailure(const UnitLinkOperation& operation, StoreStep failed, const std::string& backup) {
-  // Gone while the block was read back, the unit may well hold the new
-  // settings: only the check is missing.
-  const bool writtenButUnchecked = failed == StoreStep::Verify && port_.Vanished();
-  std::string detail =
-      writtenButUnchecked
-          ? "The unit on " + operation.result.device + " went away while its new settings were read back to check " +
-                "them (" + operation.result.failure + "). The write itself was done, but whether the unit holds " +
-                "the new settings is not known: read it once it is connected again."
-          : "The unit on " + operation.result.device +
-                " holds no valid settings now: its settings block was erased, and the write failed" +
-                (port_.Vanished() ? "" : " twice") + " (" + operation.result.failure + ").";
-  detail += backup.empty() ? " The settings the unit held were not kept."
-                           : " The settings the unit held are kept in\n" + backup + "\n";
-  detail += " Your setup is unchanged. Check the cable and the unit's power, then write again";
-  detail += backup.empty() ? "." : ", or load that file and write it to put back what the unit held.";
-  switch (failed) {
-    case StoreStep::Erase:
+std::optional<Bytes> UnitLink::ReadBlockAfterFailure(UnitLinkOperation& operation, std::string& whyNot) {
+  LoaderStatus ready = entryMode_ == EntryMode::EveryStep ? EnterAgain(operation) : LoaderStatus(std::monostate{});
+  if (ready) {
+    const LoaderResult<Bytes> block = operation.session.ReadMemory(
+        kSettingsAddress, kSettingsLength, "read of the settings block 1080-10FF after the failure");
+    if (block) {
+      operation.Status("after the failure the settings block reads " + SpacedHex(*block));
+      return *block;
+    }
+    ready = block.Error();
+  }
+  whyNot = ready.Error().Describe();
+  operation.Status("what the settings block holds could not be read: " + whyNot);
+  return std::nullopt;
+}
+
+void UnitLink::ShowStoreFailure(const StoreFailure& failure) {
+  const std::string detail = DescribeStoreFailure(failure);
+  switch (failure.step) {
+    case StoreFailure::Step::Erase:
       host_.ShowMessage(LinkMessage{19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error, detail});
       break;
-    case StoreStep::Write:
-      host_.ShowMessage(LinkMessage{18, "設定資料寫入錯誤!!! ", linktext::kStatusTitle, MessageIcon::Error, detail});
+    case StoreFailure::Step::Write:
+      host_.ShowMessage(LinkMessage{linktext::kWriteFailedNumber, linktext::kWriteError, linktext::kStatusTitle,
+                                    MessageIcon::Error, detail});
       break;
-    case StoreStep::Verify:
-      host_.ShowMessage(
-          LinkMessage{18, "WRITE SETUP_DATA is incorrect!!! ", linktext::kStatusTitle, MessageIcon::Error, detail});
+    case StoreFailure::Step::Verify:
+      host_.ShowMessage(LinkMessage{linktext::kWriteFailedNumber, "WRITE SETUP_DATA is incorrect!!! ",
+                                    linktext::kStatusTitle, MessageIcon::Error, detail});
       break;
   }
 }
 
 bool UnitLink::WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& image, bool repairRun) {
-  if (!EnterAgainIfClassic(operation)) return false;
+  if (!EnterAgainIfClassic(operation, "write of the settings block")) return false;
   const LoaderStatus written =
       operation.session.ReceiveBlock(kSettingsAddress, image, "write of the settings block 1080-10FF");
   if (!written) {
@@ -245,7 +311,7 @@ bool UnitLink::WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& ima
 }
 
 bool UnitLink::VerifySettingsBlock(UnitLinkOperation& operation, const Bytes& image) {
-  if (!EnterAgainIfClassic(operation)) return false;
+  if (!EnterAgainIfClassic(operation, "read-back of the settings block")) return false;
   const LoaderResult<Bytes> readBack =
       operation.session.ReadMemory(kSettingsAddress, kSettingsLength, "read-back of the settings block 1080-10FF");
   if (readBack && *readBack == image) return true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ByteChanges.h"
 #include "core/SettingFields.h"
 
 namespace k9r {
@@ -27,9 +28,12 @@ std::string ValueOf(MainWindow& window, const SettingField& field);
 std::string ItemValueOf(MainWindow& window, const SettingField& field);
 
 // What a write of `image` changes in a unit that holds `current`, one line
-// a setting ("R1 / R2, Pair / Mode: Mode 1 → Mode 4"), in the window's words.
+// a setting ("R1 / R2, Pair / Mode: Mode 1 → Mode 4"), in the window's words,
+// then one line for each other byte that changes (ByteChangeInWords).
 std::vector<std::string> ChangesInWords(MainWindow& window, const std::vector<std::uint8_t>& current,
                                         const std::vector<std::uint8_t>& image, UnitModel model);
+// "Byte 10C5, which names no setting: 12 → 77"
+std::string ByteChangeInWords(const ByteChange& change);
 
 // The caption of a label of the window, without the colon after it.
 std::string LabelCaption(MainWindow& window, const std::string& label);

@@ -107,38 +107,46 @@ bool SameContent(const fs::path& a, const fs::path& b) {
                     std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
 }
 
+void AddNote(std::string& notes, const std::string& note) {
+  if (note.empty()) return;
+  notes += (notes.empty() ? "" : "\n") + note;
+}
+
 struct FoundCompanion {
   fs::path path;      // empty when no file was found
   std::string note;   // which file was taken when two differing ones were there
 };
 
-// A companion is looked for, in this order: under its recorded name beside
-// the main file (a setup folder that was copied or moved keeps its own
-// files together), at its recorded path, and under the main file's name
-// beside it.
+// A companion is looked for, in this order: beside the main file under the
+// main file's own name (what a save of it writes; a setup copied and
+// renamed keeps its own files), under its recorded name beside the main
+// file (a folder that was moved), at its recorded path, and under the
+// main file's name up to its first "." beside it. When another of these
+// exists and differs from the one taken, the note names both.
 FoundCompanion FindCompanion(const MainFileTable& table, const fs::path& mainFile, Companion companion) {
   const std::string& recordedText = table[static_cast<std::size_t>(CompanionLine(companion))];
-  const fs::path recorded = recordedText;
   const std::string recordedName = RecordedFileName(recordedText);
-  if (!recordedName.empty()) {
-    const fs::path besideMain = mainFile.parent_path() / recordedName;
-    if (IsFileExit(besideMain)) {
-      std::error_code error;
-      const bool other = IsFileExit(recorded) && !fs::equivalent(recorded, besideMain, error) &&
-                         !SameContent(recorded, besideMain);
-      return {besideMain, other ? "Loaded " + besideMain.string() + " beside the setup, not " + recorded.string() +
-                                      ", which the setup names and which differs."
-                                : ""};
-    }
-  }
-  if (IsFileExit(recorded)) return {recorded, ""};
-  const fs::path beside = CompanionPathBeside(mainFile, companion);
-  return {IsFileExit(beside) ? beside : fs::path(), ""};
-}
+  std::vector<fs::path> candidates{CompanionPathForSave(mainFile, companion)};
+  if (!recordedName.empty()) candidates.push_back(mainFile.parent_path() / recordedName);
+  if (!recordedText.empty()) candidates.push_back(recordedText);
+  candidates.push_back(CompanionPathBeside(mainFile, companion));
 
-void AddNote(std::string& notes, const std::string& note) {
-  if (note.empty()) return;
-  notes += (notes.empty() ? "" : "\n") + note;
+  std::vector<fs::path> found;
+  for (const fs::path& candidate : candidates) {
+    std::error_code error;
+    const bool seen = std::any_of(found.begin(), found.end(),
+                                  [&](const fs::path& file) { return fs::equivalent(file, candidate, error); });
+    if (!seen && IsFileExit(candidate)) found.push_back(candidate);
+  }
+  if (found.empty()) return {};
+  std::string note;
+  for (auto other = found.begin() + 1; other != found.end(); ++other) {
+    if (SameContent(found.front(), *other)) continue;
+    const bool besideSetup = found.front().parent_path() == mainFile.parent_path();
+    AddNote(note, "Loaded " + found.front().string() + (besideSetup ? " beside the setup" : "") + ", not " +
+                      other->string() + ", which differs.");
+  }
+  return {found.front(), note};
 }
 
 // The fields and cells a load fills, kept so that a setup the decoder
@@ -170,25 +178,28 @@ class LoadedContent {
 namespace {
 
 bool WriteFiles(MainWindow& window, const fs::path& mainFile, const std::vector<std::string>& mainLines,
-                const ImageFileCells& cells) {
+                const ImageFileCells& cells, WriteOrder order) {
   const std::string codePage = window.Settings().CodePage();
-  bool written = WriteTextLines(mainFile, mainLines, codePage);
+  const auto writeMain = [&] { return WriteTextLines(mainFile, mainLines, codePage); };
+  bool written = order == WriteOrder::MainFileLast || writeMain();
   for (Companion remark : {Companion::DistributorRemark, Companion::UserRemark}) {
     const auto lines = RemarkToLines(ControlText(window.Controls(), RemarkField(remark)));
     written = written && WriteTextLines(CompanionPathForSave(mainFile, remark), lines, codePage);
   }
   const auto imageLine = BuildImageLine(cells);
-  return written && imageLine &&
-         WriteTextLines(CompanionPathForSave(mainFile, Companion::Image), {*imageLine}, codePage);
+  written = written && imageLine &&
+            WriteTextLines(CompanionPathForSave(mainFile, Companion::Image), {*imageLine}, codePage);
+  return written && (order == WriteOrder::MainFileFirst || writeMain());
 }
 
 }  // namespace
 
-bool WriteSetupFiles(MainWindow& window, const fs::path& mainFile) {
-  return WriteFiles(window, mainFile, MainFileLines(window, mainFile), UpperHalfCells(window));
+bool WriteSetupFiles(MainWindow& window, const fs::path& mainFile, WriteOrder order) {
+  return WriteFiles(window, mainFile, MainFileLines(window, mainFile), UpperHalfCells(window), order);
 }
 
-bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const UnitSetupContent& unit) {
+bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const UnitSetupContent& unit,
+                         WriteOrder order) {
   std::vector<std::string> lines = MainFileLines(window, mainFile);
   const std::pair<std::string_view, const std::string&> unitFields[] = {{"SERIAL_NUMBER_TXT", unit.serialNumber},
                                                                         {"TX_DATE", unit.productionDate},
@@ -199,7 +210,7 @@ bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const Uni
       if (entry.field == field) lines[static_cast<std::size_t>(entry.line)] = FieldToLine(text);
     }
   }
-  return WriteFiles(window, mainFile, lines, unit.cells);
+  return WriteFiles(window, mainFile, lines, unit.cells, order);
 }
 
 bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {

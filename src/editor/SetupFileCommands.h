@@ -19,9 +19,16 @@ void OpenSetup(MainWindow& window);
 // message is shown as in the window. True when the files were written or
 // loaded whole.
 bool SaveSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
+// In which order the four files are written. Save writes the main file
+// first, so that the texts are kept even when the image is no image. A
+// backup writes it last: a setup is found and loaded through its main
+// file, so one that could not be written whole never appears with a
+// companion missing.
+enum class WriteOrder { MainFileFirst, MainFileLast };
 // Writes the four files without a word to the user: false when any of them
 // could not be written.
-bool WriteSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
+bool WriteSetupFiles(MainWindow& window, const std::filesystem::path& mainFile,
+                     WriteOrder order = WriteOrder::MainFileFirst);
 
 // A unit's own state: its unit information and its settings block.
 struct UnitSetupContent {
@@ -32,7 +39,8 @@ struct UnitSetupContent {
 };
 // The same four files for a unit's own state, with the window's contact
 // fields and remarks: what a write is about to replace.
-bool WriteUnitSetupFiles(MainWindow& window, const std::filesystem::path& mainFile, const UnitSetupContent& unit);
+bool WriteUnitSetupFiles(MainWindow& window, const std::filesystem::path& mainFile, const UnitSetupContent& unit,
+                         WriteOrder order = WriteOrder::MainFileFirst);
 bool LoadSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
 
 // File > Backups: the kept backups of every unit, newest first and the

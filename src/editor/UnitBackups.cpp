@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <sstream>
 
 #include "core/Clock.h"
@@ -44,20 +45,35 @@ fs::path UnitBackups::NewBackupFile(const std::string& serialNumber, std::chrono
   return mainFile;
 }
 
+namespace {
+
+// A backup is whole or absent: its main file is written last, and what was
+// written of one that failed is taken away again.
+std::optional<fs::path> KeptWhole(const fs::path& mainFile, const std::function<bool(const fs::path&)>& write) {
+  if (mainFile.empty()) return std::nullopt;
+  if (write(mainFile)) return mainFile;
+  std::error_code error;
+  for (Companion companion : kCompanions) fs::remove(CompanionPathForSave(mainFile, companion), error);
+  fs::remove(mainFile, error);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<fs::path> UnitBackups::Keep(MainWindow& window, const std::string& serialNumber,
                                           std::chrono::system_clock::time_point readAt) const {
   if (!Enabled()) return std::nullopt;
-  const fs::path mainFile = NewBackupFile(serialNumber, readAt, "");
-  if (mainFile.empty() || !WriteSetupFiles(window, mainFile)) return std::nullopt;
-  return mainFile;
+  return KeptWhole(NewBackupFile(serialNumber, readAt, ""), [&window](const fs::path& mainFile) {
+    return WriteSetupFiles(window, mainFile, WriteOrder::MainFileLast);
+  });
 }
 
 std::optional<fs::path> UnitBackups::KeepBeforeWrite(MainWindow& window, const UnitSetupContent& unit,
                                                      std::chrono::system_clock::time_point readAt) const {
   if (!Enabled()) return std::nullopt;
-  const fs::path mainFile = NewBackupFile(unit.serialNumber, readAt, "-before-write");
-  if (mainFile.empty() || !WriteUnitSetupFiles(window, mainFile, unit)) return std::nullopt;
-  return mainFile;
+  return KeptWhole(NewBackupFile(unit.serialNumber, readAt, "-before-write"), [&](const fs::path& mainFile) {
+    return WriteUnitSetupFiles(window, mainFile, unit, WriteOrder::MainFileLast);
+  });
 }
 
 std::vector<fs::path> UnitBackups::All(const std::string& serialNumber) const {

@@ -42,6 +42,9 @@ class UnitTransfer {
   // WRITE R/C: asks, checks the upper half of the image and hands it to the
   // link.
   void WriteSetupData();
+  // Why the last write stopped before its erase, when it did.
+  enum class WriteStop { None, NotConfirmed, OtherUnit, NoBackup };
+  WriteStop LastWriteStop() const { return lastWriteStop_; }
 
  private:
   enum class Model { Standard, SixPair };
@@ -102,6 +105,7 @@ class UnitTransfer {
   bool lastImageAccepted_ = false;
   UnitBackups backups_;
   std::string lastWriteBackup_;  // what the last write replaced, kept before its erase
+  WriteStop lastWriteStop_ = WriteStop::None;
 };
 
 }  // namespace k9r

@@ -2,6 +2,7 @@
 // anything: whether to write, with what it changes in the unit; that the
 // unit is the one the setup belongs to and keeps its ID code; and that
 // what the unit holds is kept as a backup first.
+#include <algorithm>
 #include <chrono>
 
 #include "core/ByteMap.h"
@@ -27,6 +28,10 @@ std::string IdCodeOf(const Bytes& block) {
   return id;
 }
 
+bool IsErasedBlock(const Bytes& block) {
+  return std::all_of(block.begin(), block.end(), [](std::uint8_t byte) { return byte == 0xFF; });
+}
+
 }  // namespace
 
 WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const UnitInformation& unit, const Bytes& current, const Bytes& image) {
@@ -41,6 +46,7 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
                                  : "What this write changes in unit " + unitSerial + ":" + changeList;
   if (window_.Messages().Show(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
                                   MessageButtons::YesNo, detail) != MessageAnswer::Yes) {
+    lastWriteStop_ = WriteStop::NotConfirmed;
     return {false, {}, {}};
   }
   WriteGoAhead goAhead;
@@ -63,11 +69,25 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
     text += "\n\nWrite this setup into unit " + unitSerial + " anyway?";
     const MessageAnswer answer =
         window_.Ui().ShowMessage(MessageIcon::Warning, " K9R Message", text, MessageButtons::YesNo);
-    if (answer != MessageAnswer::Yes) return {false, {}, {}};
+    if (answer != MessageAnswer::Yes) {
+      lastWriteStop_ = WriteStop::OtherUnit;
+      return {false, {}, {}};
+    }
   }
 
   lastWriteBackup_.clear();
   if (!backups_.Enabled()) return goAhead;
+  if (IsErasedBlock(current)) {
+    // An erased block is no setting of the unit's: what may be needed to
+    // put its settings back is its newest backup that holds settings.
+    const auto kept = backups_.LatestSettings(serialNumber.value_or("unknown"), window_.Settings().CodePage());
+    lastWriteBackup_ = kept ? kept->mainFile.string() : std::string();
+    goAhead.backup = lastWriteBackup_;
+    goAhead.notes.push_back(kept ? "the settings block is erased: no backup is taken of it; the unit's newest "
+                                   "backup is " + lastWriteBackup_
+                                 : "the settings block is erased, and no backup of the unit holds settings");
+    return goAhead;
+  }
   UnitSetupContent replaced;
   replaced.serialNumber = serialNumber.value_or("unknown");
   replaced.productionDate = ProductionDateText(unit.DateText());
@@ -78,12 +98,16 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
     goAhead.backup = lastWriteBackup_;
     return goAhead;
   }
-  const MessageAnswer answer = window_.Ui().ShowMessage(
-      MessageIcon::Warning, " K9R Message",
-      "The settings unit " + replaced.serialNumber + " holds could not be kept as a backup in " +
-          backups_.Folder().string() + ".\n\nWrite anyway? What the unit holds now cannot be put back then.",
-      MessageButtons::YesNo);
-  goAhead.proceed = answer == MessageAnswer::Yes;
+  // Without the backup nothing could put back what the erase takes: the
+  // write stops here, before anything is erased.
+  window_.Ui().ShowMessage(MessageIcon::Error, " K9R Message",
+                           "The setup was not written: the settings unit " + replaced.serialNumber +
+                               " holds could not be kept as a backup in " + backups_.Folder().string() +
+                               " (is the disk full or the folder read-only?).\nNothing was erased or written: the "
+                               "unit on " + device + " is unchanged. Make room there, then write again.",
+                           MessageButtons::Ok);
+  lastWriteStop_ = WriteStop::NoBackup;
+  goAhead.proceed = false;
   return goAhead;
 }
 

@@ -82,6 +82,7 @@ void UnitTransfer::WriteSetupData() {
     return ConfirmBeforeErase(device, unit, current, request.image);
   };
   lastWriteBackup_.clear();
+  lastWriteStop_ = WriteStop::None;
   Link().Write(device, request);
   // Answered No, the write leaves nothing behind, not even its progress.
   progress.SetValue(Link().LastResult().outcome == LinkOutcome::Cancelled ? 0 : 100);

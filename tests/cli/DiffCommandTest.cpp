@@ -40,6 +40,13 @@ TEST_F(DiffCommandTest, ASettingTheWindowHidesOnOneSideIsADash) {
             "TRANSMITTER FUNCTION, LED Off-Time: 1.0 sec → - (109E, 109F)\n");
 }
 
+TEST_F(DiffCommandTest, AByteThatNamesNoSettingIsListedWithBothValues) {
+  WriteDemo(DemoImageWith(0x10C5, "77"));
+  const RunResult run = RunK9r("diff " + before_ + " --demo", "");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out, "Byte 10C5, which names no setting: 12 → 77\n");
+}
+
 TEST_F(DiffCommandTest, EqualSettingsPrintNothingAndExitZero) {
   const RunResult run = RunK9r("diff " + before_ + " " + before_, "");
   EXPECT_EQ(run.status, 0) << run.err;

@@ -110,13 +110,15 @@ TEST_F(UnitCommandTest, AWriteIsReadBackInALaterRun) {
 }
 
 TEST_F(UnitCommandTest, AWriteNotConfirmedOnTheTerminalWritesNothing) {
-  const std::string image = ImageLines(RunK9r("read --demo", "").out);
-  const RunResult write = RunK9r("write --demo --image " + ImageFile("# changed\n" + image.substr(0, 6) + "55" +
-                                                                     image.substr(8)),
-                                 "n\n");
+  const std::string held = ImageLines(RunK9r("read --demo", "").out);
+  std::string image = held;
+  image.replace(image.find("1090: ") + 21, 2, "14");  // 20 EMS times: a setup the unit can take
+  const RunResult write = RunK9r("write --demo --image " + ImageFile("# changed\n" + image), "n\n");
   EXPECT_EQ(write.status, 1);
   EXPECT_NE(write.err.find("Do you want to Write DATA to R/C ???`"), std::string::npos) << write.err;
-  EXPECT_NE(RunK9r("read --demo", "").out.find("1080: 33 55"), std::string::npos);
+  EXPECT_NE(write.err.find("nothing was written: the write was not confirmed"), std::string::npos) << write.err;
+  EXPECT_EQ(write.err.find("not for this unit"), std::string::npos) << write.err;
+  EXPECT_EQ(ImageLines(RunK9r("read --demo", "").out), held);
 }
 
 TEST_F(UnitCommandTest, AnImageWithAnotherIdCodeIsWrittenOnlyWithOtherUnit) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -92,6 +93,25 @@ TEST_F(EndToEndTest, AUnitUnpluggedDuringTheWriteIsOneMessageNamingTheStep) {
   EXPECT_TRUE(written.leftErased);
   ASSERT_EQ(real.ui.Records().size(), 1u);
   EXPECT_NE(real.ui.Records()[0].text.find(written.failure), std::string::npos) << real.ui.Records()[0].text;
+}
+
+// The read-back's answer comes after the link stopped waiting for it: on
+// the real port the late bytes arrive while the next command would wait,
+// and are set aside; the block read afterwards shows the unit holds what
+// was written.
+TEST_F(EndToEndTest, ALateReadBackAnswerIsNotTakenForTheNextAnswer) {
+  UnitSimProcess unit(memoryFile, {"--late-answer", "verify=2700"});
+  RealPortLink real;
+  WriteRequest request;
+  request.image = Bytes(128, 0x5A);
+  request.modelType = " K9R";
+  const LinkResult written = real.link.Write(unit.Terminal(), request);
+  EXPECT_TRUE(written.Succeeded()) << written.failure;
+  ASSERT_EQ(real.ui.Records().size(), 1u);
+  EXPECT_NE(real.ui.Records()[0].text.find("holds the new settings"), std::string::npos) << real.ui.Records()[0].text;
+  const std::vector<std::string> notes = real.link.Log().Notes();
+  EXPECT_TRUE(std::any_of(notes.begin(), notes.end(),
+                          [](const std::string& note) { return note.starts_with("late bytes set aside"); }));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // waits for exactly its reply, and says why when it does not come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LinkFixture.h"
 #include "device/LoaderSession.h"
 
@@ -120,6 +122,52 @@ TEST_F(LoaderSessionTest, EraseAndWriteAreAcknowledged) {
   const LoaderResult<Bytes> version = session->LoaderVersionBytes();
   ASSERT_TRUE(version);
   EXPECT_EQ(*version, (Bytes{0x01, 0x60}));
+}
+
+// Each late answer arrives after its step has timed out, while the next
+// command would be waiting for its own: it must be set aside, not read as
+// the answer to the read that follows.
+TEST_F(LoaderSessionTest, ALateAnswerIsNeverTakenForTheAnswerOfTheNextCommand) {
+  using sim::AnsweredStep;
+  struct Case {
+    AnsweredStep step;
+    int lateMs;
+    const char* timedOut;
+  };
+  const Case cases[] = {
+      {AnsweredStep::Erase, 3000, "no answer to the erase of the segment at 1080"},
+      {AnsweredStep::Erase, sim::LateAnswer::kLost, "no answer to the erase of the segment at 1080"},
+      {AnsweredStep::Write, 2700, "no answer to the write"},
+      {AnsweredStep::Verify, 2700, "no answer to the read-back"},
+  };
+  const Bytes image(128, 0x5A);
+  for (const Case& c : cases) {
+    RemakeUnit({false, sim::Fault::None, false, {c.step, c.lateMs}});
+    log.Clear();
+    ASSERT_TRUE(session->Enter(device));
+    ASSERT_TRUE(session->Password(sim::kDemoPassword));
+    LoaderStatus failed = session->EraseSegment(0x1080);
+    if (c.step != AnsweredStep::Erase) {
+      ASSERT_TRUE(failed) << failed.Error().Describe();
+      failed = session->ReceiveBlock(0x1080, image, "write");
+    }
+    if (c.step == AnsweredStep::Verify) {
+      ASSERT_TRUE(failed) << failed.Error().Describe();
+      const LoaderResult<Bytes> readBack = session->TransmitBlock(0x1080, 128, "read-back");
+      failed = readBack ? LoaderStatus(std::monostate{}) : LoaderStatus(readBack.Error());
+    }
+    ASSERT_FALSE(failed) << c.timedOut;
+    EXPECT_EQ(failed.Error().Describe(), c.timedOut);
+
+    const LoaderResult<Bytes> next = session->TransmitBlock(0x1080, 128, "read");
+    ASSERT_TRUE(next) << c.timedOut << ": " << next.Error().Describe();
+    EXPECT_EQ(*next, UnitSettings()) << c.timedOut;
+    if (c.lateMs == sim::LateAnswer::kLost) continue;
+    const std::vector<std::string> notes = log.Notes();
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(),
+                            [](const std::string& note) { return note.starts_with("late bytes set aside"); }))
+        << c.timedOut;
+  }
 }
 
 TEST_F(LoaderSessionTest, APortThatCannotBeOpenedIsAPortError) {

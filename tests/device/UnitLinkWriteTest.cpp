@@ -111,6 +111,38 @@ TEST_F(WriteTest, ClassicModeEntersTheLoaderBeforeEveryStepAndWritesTheSame) {
   EXPECT_EQ(FramesWithCommand(0x10), 6);
 }
 
+// In classic mode a step whose entry fails says nothing of its own: the
+// write that goes on and succeeds has the one message, and a write that
+// fails has its failure as the one message.
+TEST_F(WriteTest, ClassicModeShowsOneMessagePerWriteWhenAnEntryFails) {
+  struct Case {
+    int firstSilentEntry;  // the entry into the loader from which on the unit answers nothing
+    int lastSilentEntry;
+    bool written;
+    const char* says;
+  };
+  // Entries: connect, what the block holds, version, erase, write, read-back.
+  const Case cases[] = {
+      {5, 5, true, "資料燒錄完成!!! "},
+      {6, 6, true, "holds the new settings"},
+      {5, 99, false, "no answer to the synchronisation of the loader entry before the write of the settings block"},
+  };
+  for (const Case& c : cases) {
+    MakeUnitWithLoader(0x0160);
+    link->SetEntryMode(EntryMode::EveryStep);
+    ui = ScriptedUserInterface();
+    sim::FakeSerialPort& line = *port;
+    port->SetReplyFilter([&line, &c](const sim::LoaderEngine&, Bytes reply) {
+      const bool silent = line.OpenCount() >= c.firstSilentEntry && line.OpenCount() <= c.lastSilentEntry;
+      return silent ? Bytes{} : reply;
+    });
+    const LinkResult written = Write();
+    EXPECT_EQ(written.Succeeded(), c.written) << c.says << ": " << written.failure;
+    EXPECT_EQ(UnitSettings() == SampleImage(), c.written) << c.says;
+    EXPECT_NE(OnlyMessage().text.find(c.says), std::string::npos) << OnlyMessage().text;
+  }
+}
+
 TEST_F(WriteTest, LoaderVersionDecidesOnThePatch) {
   for (const auto& [version, patched] : {std::pair{0x0110, true}, std::pair{0x0130, false}}) {
     MakeUnitWithLoader(version);
@@ -197,13 +229,19 @@ TEST_F(WriteTest, AUnitOfTheWrongModelIsRefusedBeforeAnythingIsErased) {
   EXPECT_EQ(written.outcome, LinkOutcome::Failed);
   EXPECT_EQ(OnlyMessage().icon, MessageIcon::Error);
   EXPECT_NE(OnlyMessage().text.find("model byte C5"), std::string::npos);
+  EXPECT_EQ(written.failure,
+            "the check of the unit's model before the write: the unit is a K9R (model byte C5), the setup is for a "
+            "K9R-16A/B on /dev/ttyS0");
+  EXPECT_NE(OnlyMessage().text.find(written.failure), std::string::npos) << OnlyMessage().text;
 }
 
 TEST_F(WriteTest, AnImageThatIsNoImageIsRefusedBeforeTheUnitIsTouched) {
   request.imageFault = "cell 10C8 holds \"ZZ\", which is no byte";
   const LinkResult written = Write();
   EXPECT_EQ(port->OpenCount(), 0);
-  EXPECT_EQ(OnlyMessage().text, "設定資料錯誤請檢查!!! ");
+  EXPECT_EQ(OnlyMessage().text,
+            "設定資料錯誤請檢查!!! \n\nimage refused: cell 10C8 holds \"ZZ\", which is no byte on /dev/ttyS0. Nothing was "
+            "written.");
   EXPECT_TRUE(LogContains(written, "cell 10C8 holds \"ZZ\""));
 }
 
@@ -290,9 +328,10 @@ TEST_F(WriteTest, ADamagedUnitInformationReplyStopsTheWriteBeforeTheErase) {
   EXPECT_FALSE(asked);
   EXPECT_EQ(FramesWithCommand(0x16) + FramesWithCommand(0x12), 0);
   EXPECT_EQ(UnitSettings(), before);
+  // A write that stops says that the write failed, whichever step of it failed.
   EXPECT_EQ(OnlyMessage().text,
-            "資料讀取錯誤!!!\n\nthe reply to the read of the unit information FFD0-FFDD was damaged (wrong checksum) "
-            "on /dev/ttyS0");
+            "設定資料寫入錯誤!!! \n\nthe reply to the read of the unit information FFD0-FFDD was damaged (wrong "
+            "checksum) on /dev/ttyS0. Nothing was written: the unit is unchanged.");
 }
 
 // The unit unplugged at any step of a write: one message naming the step,
@@ -321,6 +360,87 @@ TEST_F(WriteTest, AUnitUnpluggedDuringAWriteGivesOneMessageNamingTheStep) {
     EXPECT_FALSE(LogContains(written, "retrying"));
     EXPECT_NE(OnlyMessage().text.find(written.failure), std::string::npos) << OnlyMessage().text;
   }
+}
+
+// A late or lost answer after the erase: the session reads what the unit
+// holds and the one message says it, in both link modes. An answer that
+// never comes in time for the erase leaves the block erased after the
+// retry; a late answer of the write or the read-back leaves the new
+// settings, which the block read afterwards proves.
+TEST_F(WriteTest, ALateOrLostAnswerAfterTheEraseSaysWhatTheUnitHolds) {
+  using sim::AnsweredStep;
+  struct Case {
+    AnsweredStep step;
+    int lateMs;
+    bool written;
+    const char* says;
+  };
+  const Case cases[] = {
+      {AnsweredStep::Erase, 3000, false, "The block reads back erased."},
+      {AnsweredStep::Erase, sim::LateAnswer::kLost, false, "The block reads back erased."},
+      {AnsweredStep::Write, 2700, true, "holds the new settings"},
+      {AnsweredStep::Verify, 2700, true, "holds the new settings"},
+  };
+  const std::string backup = "/backups/24000123/24000123-20261212-101500-before-write.K9S";
+  for (const EntryMode mode : {EntryMode::OncePerOperation, EntryMode::EveryStep}) {
+    for (const Case& c : cases) {
+      MakeUnitWithLoader(0x0160, {false, sim::Fault::None, false, {c.step, c.lateMs}});
+      link->SetEntryMode(mode);
+      ui = ScriptedUserInterface();
+      request.beforeErase = [&](const UnitInformation&, const Bytes&) { return WriteGoAhead{true, backup, {}}; };
+      const std::string name = std::string(c.says) + (mode == EntryMode::EveryStep ? " (classic)" : "");
+      const LinkResult written = Write();
+      EXPECT_EQ(written.Succeeded(), c.written) << name << ": " << written.failure;
+      EXPECT_EQ(UnitSettings(), c.written ? SampleImage() : Bytes(128, 0xFF)) << name;
+      const std::string& text = OnlyMessage().text;
+      EXPECT_NE(text.find(c.says), std::string::npos) << name << ": " << text;
+      EXPECT_NE(text.find("/dev/ttyS0"), std::string::npos) << name << ": " << text;
+      if (c.written) {
+        EXPECT_EQ(OnlyMessage().icon, MessageIcon::Information) << name;
+      } else {
+        EXPECT_NE(text.find("no answer to the erase of the segment at 1080"), std::string::npos) << text;
+        EXPECT_NE(text.find("kept in\n" + backup), std::string::npos) << name << ": " << text;
+        EXPECT_EQ(FramesWithCommand(0x16), 2) << name << ": the erase is tried again";
+        EXPECT_TRUE(written.leftErased) << name;
+      }
+      EXPECT_EQ(text.find("refused"), std::string::npos) << name << ": a late byte was taken for an answer: " << text;
+    }
+  }
+}
+
+TEST(StoreFailureReportTest, SaysWhatTheBlockReadsAfterTheFailure) {
+  StoreFailure failure;
+  failure.device = "/dev/ttyUSB0";
+  failure.cause = "no answer to the write of the settings block 1080-10FF on /dev/ttyUSB0";
+  failure.image = SampleImage();
+  failure.replaced = Bytes(128, 0x11);
+  failure.backup = "/b/x-before-write.K9S";
+  struct Case {
+    std::optional<Bytes> block;
+    const char* says;
+    bool namesBackup;
+  };
+  Bytes partly = Bytes(128, 0xFF);
+  std::copy_n(SampleImage().begin(), 100, partly.begin());
+  const Case cases[] = {
+      {Bytes(128, 0xFF), "holds no valid settings now: its settings block was erased", true},
+      {partly, "The block reads back partly written: 28 of its 128 bytes are not as written.", true},
+      {Bytes(128, 0x11), "still holds the settings it held before", false},
+      {std::nullopt, "What the block holds could not be read afterwards (no answer to the synchronisation)", true},
+  };
+  for (const Case& c : cases) {
+    failure.blockAfter = c.block;
+    failure.whyNotRead = "no answer to the synchronisation";
+    const std::string text = DescribeStoreFailure(failure);
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    EXPECT_NE(text.find(failure.cause), std::string::npos) << text;
+    EXPECT_EQ(text.find(failure.backup) != std::string::npos, c.namesBackup) << text;
+  }
+  // A unit that was erased before the write holds no settings of its own.
+  failure.replaced = Bytes(128, 0xFF);
+  failure.blockAfter = failure.replaced;
+  EXPECT_FALSE(StillHoldsItsSettings(failure));
+  EXPECT_NE(DescribeStoreFailure(failure).find("reads back erased"), std::string::npos);
 }
 
 }  // namespace

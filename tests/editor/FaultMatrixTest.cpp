@@ -3,6 +3,7 @@
 // how the operation ends, its one message, and what the unit holds after.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "TempFolder.h"
@@ -27,6 +28,10 @@ struct Row {
   // Words of the one error message; empty when none is expected.
   std::vector<std::string> words;
   Holds after;
+  // An answer of the unit that comes late or never, and how the link
+  // enters the loader.
+  sim::LateAnswer late{};
+  EntryMode link = EntryMode::OncePerOperation;
 };
 
 const char* OperationName(Operation operation) {
@@ -54,6 +59,16 @@ const std::string kPasswords = "refused every known";
 const std::string kInfoCut = "read of the unit information FFD0-FFDD was cut short";
 const std::string kInfoDamaged = "read of the unit information FFD0-FFDD was damaged";
 const std::string kBlockCut = "read of the settings block 1080-10FF was cut short";
+
+const std::string kEraseSilent = "no answer to the erase of the segment at 1080";
+const std::string kReadsErased = "The block reads back erased";
+const std::string kHoldsNew = "holds the new settings";
+constexpr auto kClassic = EntryMode::EveryStep;
+constexpr auto kSession = EntryMode::OncePerOperation;
+constexpr sim::LateAnswer kEraseLate{sim::AnsweredStep::Erase, 3000};
+constexpr sim::LateAnswer kEraseLost{sim::AnsweredStep::Erase, sim::LateAnswer::kLost};
+constexpr sim::LateAnswer kWriteLate{sim::AnsweredStep::Write, 2700};
+constexpr sim::LateAnswer kReadBackLate{sim::AnsweredStep::Verify, 2700};
 
 const Row kRows[] = {
     {"none", Fault::None, kRead, true, {}, kOld},
@@ -107,6 +122,25 @@ const Row kRows[] = {
      kNew},
     {"vanish_at_verify", Fault::VanishAtVerify, kRepair, false,
      {"port vanished during the read-back of the settings block"}, kOld},
+    // Every erase answered too late, or not at all: the retry erases again
+    // and fails the same way, and the block is read to say what it holds.
+    {"erase_answer_late_3s", Fault::None, kWrite, false, {kEraseSilent, kReadsErased, "-before-write.K9S"}, kErased,
+     kEraseLate, kSession},
+    {"erase_answer_late_3s", Fault::None, kWrite, false, {kEraseSilent, kReadsErased, "-before-write.K9S"}, kErased,
+     kEraseLate, kClassic},
+    {"erase_answer_lost", Fault::None, kWrite, false, {kEraseSilent, kReadsErased, "-before-write.K9S"}, kErased,
+     kEraseLost, kSession},
+    {"erase_answer_lost", Fault::None, kWrite, false, {kEraseSilent, kReadsErased, "-before-write.K9S"}, kErased,
+     kEraseLost, kClassic},
+    // The block read after the late answer holds what was written.
+    {"write_answer_late_2_7s", Fault::None, kWrite, true, {kHoldsNew, "no answer to the write"}, kNew, kWriteLate,
+     kSession},
+    {"write_answer_late_2_7s", Fault::None, kWrite, true, {kHoldsNew, "no answer to the write"}, kNew, kWriteLate,
+     kClassic},
+    {"readback_answer_late_2_7s", Fault::None, kWrite, true, {kHoldsNew, "no answer to the read-back"}, kNew,
+     kReadBackLate, kSession},
+    {"readback_answer_late_2_7s", Fault::None, kWrite, true, {kHoldsNew, "no answer to the read-back"}, kNew,
+     kReadBackLate, kClassic},
 };
 
 class FaultMatrixTest : public UnitTest, public ::testing::WithParamInterface<Row> {
@@ -117,24 +151,27 @@ class FaultMatrixTest : public UnitTest, public ::testing::WithParamInterface<Ro
     Read();  // the healthy unit, kept as a backup: its own settings
   }
 
+  static sim::LoaderOptions Options(const Row& row) { return {false, row.simFault, false, row.late}; }
+
   // Runs the row's operation on the unit with the row's fault; true when
   // it ended as the user wanted.
   bool Run(const Row& row) {
+    window.Link().Unit().SetEntryMode(row.link);
     const sim::UnitMemory old = sim::FreshDemoMemory();
     switch (row.operation) {
       case Operation::Read:
-        ConnectUnit(old, {false, row.simFault});
+        ConnectUnit(old, Options(row));
         Read();
         return window.Transfer().LastReadDecoded();
       case Operation::Write:
         window.Image().SetCellText(ImageCellIndex(0x1095), "14");
         written_ = UpperHalf();  // the window's cells, as its decoding wrote them
-        ConnectUnit(old, {false, row.simFault});
+        ConnectUnit(old, Options(row));
         ui.QueueAnswer({Kind::Yes, ""});
         window.Transfer().WriteSetupData();
         return window.Link().LastResult().Succeeded();
       case Operation::Repair:
-        ConnectUnit(sim::FreshDemoMemory(false, true), {false, row.simFault});
+        ConnectUnit(sim::FreshDemoMemory(false, true), Options(row));
         ui.QueueAnswer({Kind::Yes, ""});  // write back the unit's own settings
         Read();
         return window.Transfer().LastReadDecoded();
@@ -172,6 +209,22 @@ class FaultMatrixTest : public UnitTest, public ::testing::WithParamInterface<Ro
     }
     return false;
   }
+  // A backup the text names that holds the unit's own settings.
+  bool NamesABackupOfTheOldSettings(const std::string& text) const {
+    for (const auto& entry : fs::recursive_directory_iterator(folder_.Path() / "backups")) {
+      const bool named = entry.path().extension() == ".K9S" && text.find(entry.path().string()) != std::string::npos;
+      if (named && BackupImage(entry.path()) == Expected(Holds::Old)) return true;
+    }
+    return false;
+  }
+  // The messages since `first` that are no questions.
+  std::vector<std::string> ShownSince(std::size_t first) const {
+    std::vector<std::string> texts;
+    for (std::size_t i = first; i < ui.Records().size(); ++i) {
+      if (ui.Records()[i].icon != MessageIcon::Question) texts.push_back(ui.Records()[i].text);
+    }
+    return texts;
+  }
 
   k9r::testing::TempFolder folder_;
   std::string written_;
@@ -183,7 +236,16 @@ TEST_P(FaultMatrixTest, OneMessageWithTheCauseAndTheUnitAsSaid) {
   EXPECT_EQ(Run(row), row.succeeds);
 
   const std::vector<std::string> errors = ErrorsSince(first);
-  if (row.words.empty()) {
+  if (row.succeeds && !row.words.empty()) {
+    // Done after all, and the success says what happened on the way.
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const std::vector<std::string> shown = ShownSince(first);
+    const auto saying = std::count_if(shown.begin(), shown.end(), [&](const std::string& text) {
+      return std::all_of(row.words.begin(), row.words.end(),
+                         [&](const std::string& word) { return text.find(word) != std::string::npos; });
+    });
+    EXPECT_EQ(saying, 1) << (shown.empty() ? "no message" : shown.front());
+  } else if (row.words.empty()) {
     EXPECT_TRUE(errors.empty()) << errors.front();
   } else {
     ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "no message" : errors[0] + "\n---\n" + errors.back());
@@ -195,6 +257,9 @@ TEST_P(FaultMatrixTest, OneMessageWithTheCauseAndTheUnitAsSaid) {
     if (!row.succeeds && row.after != Holds::Old && row.operation != Operation::Read &&
         errors[0].find("holds no valid settings") != std::string::npos) {
       EXPECT_TRUE(NamesAKeptBackup(errors[0])) << errors[0];
+    }
+    if (row.after != Holds::New && row.operation == Operation::Write && row.late.step != sim::AnsweredStep::None) {
+      EXPECT_TRUE(NamesABackupOfTheOldSettings(errors[0])) << errors[0];
     }
   }
   EXPECT_EQ(UnitSettings(), Expected(row.after));
@@ -209,7 +274,8 @@ TEST_P(FaultMatrixTest, OneMessageWithTheCauseAndTheUnitAsSaid) {
 }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-  return std::string(info.param.fault) + "_" + OperationName(info.param.operation);
+  const char* link = info.param.link == EntryMode::EveryStep ? "_classic" : "";
+  return std::string(info.param.fault) + "_" + OperationName(info.param.operation) + link;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFault, FaultMatrixTest, ::testing::ValuesIn(kRows), RowName);

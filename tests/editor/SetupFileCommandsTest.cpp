@@ -212,6 +212,45 @@ TEST_F(SetupFileCommandsTest, ACopiedFolderLoadsTheCopysCompanionsAndSaysSo) {
   EXPECT_EQ(text.find("unit_1.DU1"), std::string::npos) << "the same remark in both folders is not worth a note";
 }
 
+// x.K9S made from a.K9S by renaming its four files, with a's files still
+// where x.K9S says they are: x's own companions are taken, and when a's
+// differ the message names both.
+TEST_F(SetupFileCommandsTest, ARenamedSetupLoadsTheCompanionsOfItsOwnNameAndNamesTheOthers) {
+  FillFullSetup(saved_);
+  fs::create_directory(folder_ / "original");
+  ASSERT_TRUE(SaveSetupFiles(saved_.model, folder_ / "original" / "a.K9S"));  // image FF
+  saved_.FillUpperHalf("5A");
+  ASSERT_TRUE(SaveSetupFiles(saved_.model, folder_ / "renamed.K9S"));  // the same remarks, image 5A
+  struct Case {
+    const char* name;
+    fs::path folder;    // where x.K9S is
+    bool ownFiles;      // whether x_1.DU1 ... are beside it
+    const char* image;  // the image loaded
+  };
+  const Case cases[] = {
+      {"a renamed copy in another folder", folder_ / "copy", true, "5A"},
+      {"renamed beside the original", folder_ / "original", true, "5A"},
+      {"only the main file renamed", folder_ / "alone", false, "FF"},
+  };
+  for (const Case& c : cases) {
+    fs::create_directories(c.folder);
+    fs::copy_file(folder_ / "original" / "a.K9S", c.folder / "x.K9S", fs::copy_options::overwrite_existing);
+    for (const char* suffix : {"_1.DU1", "_2.DU2", "_3.DU3"}) {
+      if (!c.ownFiles) continue;
+      fs::copy_file(folder_ / ("renamed" + std::string(suffix)), c.folder / ("x" + std::string(suffix)),
+                    fs::copy_options::overwrite_existing);
+    }
+    ASSERT_TRUE(LoadSetupFiles(loaded_.model, c.folder / "x.K9S")) << c.name;
+    EXPECT_EQ(loaded_.model.Image().CellText(200), c.image) << c.name;
+    const std::string& text = loaded_.LastMessage();
+    EXPECT_EQ(text.rfind(kLoaded, 0), 0u) << text;
+    const std::string bothNamed = "Loaded " + (c.folder / "x_3.DU3").string() + " beside the setup, not " +
+                                  (folder_ / "original" / "a_3.DU3").string() + ", which differs.";
+    EXPECT_EQ(text.find(bothNamed) != std::string::npos, c.ownFiles) << c.name << "\n" << text;
+    EXPECT_EQ(text.find("_1.DU1"), std::string::npos) << c.name << ": the same remark in both is not worth a note";
+  }
+}
+
 TEST_F(SetupFileCommandsTest, NameWithTwoDotsIsFoundByItsRecordedNameInAMovedFolder) {
   SaveTwoDotSetupAndMoveItsFolder();
   ASSERT_TRUE(LoadSetupFiles(loaded_.model, folder_ / "new" / "unit.old.K9S"));

@@ -1,18 +1,45 @@
 // Every unit read is kept as a setup; a write first checks whose unit it
 // is, keeps what the unit holds, and says where that is.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include "TempFolder.h"
 #include "UnitFixture.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/UnsavedWork.h"
-#include "files/ImageLine.h"
+#include "files/SetupFile.h"
 #include "files/TextFile.h"
 
 namespace k9r {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Files written while it lives cannot grow past `bytes`; a write beyond
+// fails as on a full disk instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*oldHandler_)(int) = nullptr;
+};
 
 class UnitBackupsTest : public UnitTest {
  protected:
@@ -28,18 +55,6 @@ class UnitBackupsTest : public UnitTest {
     }
     return found;
   }
-  // The cells 1080-10FF of a backup, as 256 hex digits.
-  static std::string BackupImage(const fs::path& mainFile) {
-    fs::path image = mainFile;
-    image.replace_filename(mainFile.stem().string() + "_3.DU3");
-    const auto lines = ReadTextLines(image, "WINDOWS-1252");
-    if (!lines || lines->empty()) return {};
-    const auto cells = ParseImageLine(lines->back());
-    std::string text;
-    for (const std::string& cell : cells.value_or(ImageFileCells{})) text += cell;
-    return text;
-  }
-
   k9r::testing::TempFolder folder_;
 };
 
@@ -133,6 +148,40 @@ TEST_F(UnitBackupsTest, ABackupThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(window.Transfer().LastReadDecoded()) << "the read itself goes on";
 }
 
+// The disk fills while the backup before a write is written: the limit on
+// file sizes lets the main file and the remarks through and stops the
+// image file, as a full disk would.
+TEST_F(UnitBackupsTest, AFullDiskAtTheBackupLeavesNoPartialBackupAndNothingErased) {
+  Read();
+  const std::string held = UnitSettings();
+  const auto readBackups = Backups("24000123");
+  window.Image().SetCellText(0x95, "14");
+  ui.QueueAnswer({Kind::Yes, ""});
+  const std::size_t first = ui.Records().size();
+  {
+    FileSizeLimit diskAlmostFull(600);
+    window.Transfer().WriteSetupData();
+  }
+  EXPECT_EQ(UnitSettings(), held);
+  EXPECT_EQ(FramesWithCommand(0x16) + FramesWithCommand(0x12), 0) << "nothing erased or written";
+  EXPECT_EQ(window.Transfer().LastWriteStop(), UnitTransfer::WriteStop::NoBackup);
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(folder_ / "backups" / "24000123")) left.push_back(entry.path());
+  std::vector<fs::path> kept;
+  for (const fs::path& file : readBackups) {
+    for (const Companion companion : kCompanions) kept.push_back(CompanionPathForSave(file, companion));
+    kept.push_back(file);
+  }
+  std::sort(left.begin(), left.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept) << "only the read's backup, whole";
+  ASSERT_EQ(ui.Records().size(), first + 2) << "the question, then one message";
+  const auto& told = ui.Records().back();
+  EXPECT_EQ(told.icon, MessageIcon::Error);
+  EXPECT_NE(told.text.find("could not be kept as a backup"), std::string::npos) << told.text;
+  EXPECT_NE(told.text.find("the unit on /dev/ttyS0 is unchanged"), std::string::npos) << told.text;
+}
+
 // Unit 24000123 was read with its own settings, then found erased.
 TEST_F(UnitBackupsTest, AnErasedUnitWithABackupIsRestoredGivenDefaultsOrLeftAsTheUserChooses) {
   struct Case {
@@ -204,6 +253,27 @@ TEST_F(UnitBackupsTest, TheBackupsListShowsTheConnectedUnitsNewestFirstAndLoadsT
   EXPECT_EQ(BackupImage(listed[0].mainFile), held) << "the settings the unit held before the write";
   EXPECT_EQ(UpperHalf().substr(2 * 0x15, 2), held.substr(2 * 0x15, 2)) << "loaded: 10 EMS times again, not 20";
   EXPECT_FALSE(window.Unsaved().Changed());
+}
+
+// A write into a unit whose block is erased (a write before it failed past
+// the erase) keeps no backup of the erased block: a later failure names the
+// unit's newest backup that holds settings.
+TEST_F(UnitBackupsTest, AWriteIntoAnErasedUnitNamesItsNewestBackupWithSettings) {
+  Read();
+  const std::string held = UnitSettings();
+  const auto readBackups = Backups("24000123");
+  ASSERT_EQ(readBackups.size(), 1u);
+  window.Image().SetCellText(0x95, "14");
+  ConnectUnit(sim::FreshDemoMemory(false, true), {false, sim::Fault::None, false, {sim::AnsweredStep::Erase, 3000}});
+  ui.QueueAnswer({Kind::Yes, ""});  // write
+  ui.QueueAnswer({Kind::Yes, ""});  // although the unit's ID code (none) is not the setup's
+  window.Transfer().WriteSetupData();
+
+  EXPECT_EQ(UnitSettings(), std::string(256, 'F'));
+  EXPECT_EQ(Backups("24000123"), readBackups) << "no backup of the erased block";
+  const std::string& failure = ui.Records().back().text;
+  EXPECT_NE(failure.find("kept in\n" + readBackups[0].string() + "\n"), std::string::npos) << failure;
+  EXPECT_EQ(BackupImage(readBackups[0]), held);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "editor/PortSelector.h"
 #include "editor/ScriptedUserInterface.h"
 #include "editor/UnitTransfer.h"
+#include "files/ImageLine.h"
+#include "files/TextFile.h"
 #include "sim/DemoUnit.h"
 
 namespace k9r {
@@ -69,6 +72,18 @@ class UnitTest : public ::testing::Test {
   int FramesWithCommand(std::uint8_t command) const {
     return static_cast<int>(std::count_if(engine->Frames().begin(), engine->Frames().end(),
                                           [&](const auto& frame) { return frame.command == command; }));
+  }
+
+  // The cells 1080-10FF of a kept setup, as 256 hex digits.
+  static std::string BackupImage(const std::filesystem::path& mainFile) {
+    std::filesystem::path image = mainFile;
+    image.replace_filename(mainFile.stem().string() + "_3.DU3");
+    const auto lines = ReadTextLines(image, "WINDOWS-1252");
+    if (!lines || lines->empty()) return {};
+    const auto cells = ParseImageLine(lines->back());
+    std::string text;
+    for (const std::string& cell : cells.value_or(ImageFileCells{})) text += cell;
+    return text;
   }
 
   ScriptedUserInterface ui;

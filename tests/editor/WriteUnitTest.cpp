@@ -1,6 +1,7 @@
 // Writing the editor's image into a unit: the question, the checks and the
 // hand-over to the link.
 #include <algorithm>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,11 @@ TEST_F(WriteUnitTest, TheQuestionListsWhatTheWriteChanges) {
   const Case cases[] = {
       {{}, "Nothing would change: unit 24000123 holds these settings already."},
       {{{0x1095, "14"}}, "What this write changes in unit 24000123:\n  SPEC-FUNC, EMS Times: 10 → 20"},
-      {{{0x1095, "01"}, {0x1095, "02"}}, "What this write changes in unit 24000123:\n  SPEC-FUNC, EMS Times: 10 → 2"},
+      // A byte that names no setting would change unseen without its line.
+      {{{0x1095, "0A"}, {0x10C5, "77"}},
+       "What this write changes in unit 24000123:\n  Byte 10C5, which names no setting: 12 → 77"},
+      {{{0x10C5, "12"}, {0x1095, "01"}, {0x1095, "02"}},
+       "What this write changes in unit 24000123:\n  SPEC-FUNC, EMS Times: 10 → 2"},
   };
   Write();  // takes the Yes of SetUp: writes what the unit holds
   for (const Case& c : cases) {
@@ -174,6 +179,38 @@ TEST_F(WriteUnitTest, ACutReadBackGivesOneMessageNamingTheVerifyStep) {
                          "bytes) on /dev/ttyS0"),
             std::string::npos)
       << told[0];
+}
+
+// With the shipped English texts: a write that stops says that the write
+// failed, and the model check names both models, the step and the port.
+TEST_F(WriteUnitTest, InEnglishAFailedWriteAndAFailedModelCheckSayWhatFailed) {
+  window.UseLanguageForThisRun((std::filesystem::path(K9R_SOURCE_DIR) / "data" / "ENG.ini").string());
+  window.StartUp();
+  Read();  // a standard unit: the editor's model type is " K9R"
+  struct Case {
+    sim::UnitMemory unit;
+    sim::Fault fault;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {UnitWith({}, true), sim::Fault::None,
+       {"The setup data is not valid. Please check it.\n\n", "the check of the unit's model before the write",
+        "the unit is a K9R-16A/B (model byte ", "the setup is for a K9R on /dev/ttyS0", "Nothing was written"}},
+      {UnitWith({}), sim::Fault::DamagedInfo,
+       {"The setup could not be written to the unit.\n\n", "read of the unit information FFD0-FFDD was damaged",
+        "on /dev/ttyS0", "Nothing was written: the unit is unchanged."}},
+  };
+  for (const Case& c : cases) {
+    ConnectUnit(c.unit, {false, c.fault});
+    const std::string before = UnitSettings();
+    const std::size_t first = ui.Records().size();
+    Write();
+    ASSERT_EQ(ui.Records().size(), first + 1) << c.says[0];
+    const std::string& text = ui.Records().back().text;
+    EXPECT_EQ(text.rfind(c.says[0], 0), 0u) << text;
+    for (const std::string& part : c.says) EXPECT_NE(text.find(part), std::string::npos) << text;
+    EXPECT_EQ(UnitSettings(), before);
+  }
 }
 
 }  // namespace
