@@ -73,7 +73,8 @@ int RunDiffCommand(int argc, char** argv, std::ostream& out, std::ostream& err) 
         << AddressList(difference.addresses) << "\n";
   }
   const std::vector<ByteChange> bytes = BytesNoSettingShows(SettingsBlockOf(before->Window().Image()),
-                                                            SettingsBlockOf(after->Window().Image()), differences);
+                                                            SettingsBlockOf(after->Window().Image()), differences,
+                                                            after->decoded.settings);
   for (const ByteChange& change : bytes) out << ByteChangeInWords(change) << "\n";
   return differences.empty() && bytes.empty() ? 0 : 1;
 }

@@ -7,7 +7,12 @@
 namespace k9r {
 
 std::vector<ByteChange> BytesNoSettingShows(const SettingsBytes& before, const SettingsBytes& after,
-                                            const std::vector<SettingDifference>& differences) {
+                                            const std::vector<SettingDifference>& differences,
+                                            const UnitSettings& afterSettings) {
+  std::vector<int> settingAddresses;
+  for (const SettingField& field : SettingFields(afterSettings)) {
+    if (!field.value.empty()) settingAddresses.insert(settingAddresses.end(), field.addresses.begin(), field.addresses.end());
+  }
   std::vector<ByteChange> changes;
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (before[i] == after[i]) continue;
@@ -16,7 +21,9 @@ std::vector<ByteChange> BytesNoSettingShows(const SettingsBytes& before, const S
       const std::vector<int>& held = difference.addresses;
       return std::find(held.begin(), held.end(), address) != held.end();
     });
-    if (!shown) changes.push_back({address, before[i], after[i]});
+    if (shown) continue;
+    const bool holdsSetting = std::find(settingAddresses.begin(), settingAddresses.end(), address) != settingAddresses.end();
+    changes.push_back({address, before[i], after[i], holdsSetting});
   }
   return changes;
 }

@@ -134,23 +134,23 @@ std::vector<std::string> ChangesInWords(MainWindow& window, const std::vector<st
   std::copy_n(current.begin(), std::min(current.size(), before.size()), before.begin());
   std::copy_n(image.begin(), std::min(image.size(), after.size()), after.begin());
   std::vector<std::string> lines;
-  const std::vector<SettingDifference> differences =
-      DiffSettings(DecodeSettings(before, model).settings, DecodeSettings(after, model).settings);
+  const UnitSettings afterSettings = DecodeSettings(after, model).settings;
+  const std::vector<SettingDifference> differences = DiffSettings(DecodeSettings(before, model).settings, afterSettings);
   for (const SettingDifference& difference : differences) {
     const SettingField& named = difference.after.shown ? difference.after : difference.before;
     const auto side = [&](const SettingField& field) { return field.shown ? ItemValueOf(window, field) : "-"; };
     lines.push_back(GroupHeading(window, named.group, named.pair) + ", " + CaptionOf(window, named) + ": " +
                     side(difference.before) + " → " + side(difference.after));
   }
-  for (const ByteChange& change : BytesNoSettingShows(before, after, differences)) {
+  for (const ByteChange& change : BytesNoSettingShows(before, after, differences, afterSettings)) {
     lines.push_back(ByteChangeInWords(change));
   }
   return lines;
 }
 
 std::string ByteChangeInWords(const ByteChange& change) {
-  return "Byte " + AddressText(change.address) + ", which names no setting: " + ByteText(change.before) + " → " +
-         ByteText(change.after);
+  const char* what = change.holdsAnUnchangedSetting ? ", the same setting in another form: " : ", which names no setting: ";
+  return "Byte " + AddressText(change.address) + what + ByteText(change.before) + " → " + ByteText(change.after);
 }
 
 std::string ValueOf(MainWindow& window, const SettingField& field) {

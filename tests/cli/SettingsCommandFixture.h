@@ -17,7 +17,7 @@ namespace k9r::testing {
 // The fresh demo unit's settings block, as image lines.
 inline const std::string kDemoImage =
     "1080: 33 55 00 00 00 00 00 00 33 55 00 00 00 00 00 00\n"
-    "1090: 00 EE 20 2E EF 0A 05 00 C0 4A 16 00 00 F9 40 1F\n"
+    "1090: 00 EE 20 2E EF 0A 05 00 C0 4A 01 00 00 7D 40 1F\n"
     "10A0: B8 00 B8 00 B8 00 B8 00 B8 00 A6 00 01 01 01 01\n"
     "10B0: 01 10 01 01 01 01 01 01 01 01 01 01 01 01 06 38\n"
     "10C0: 12 12 12 12 12 12 12 12 12 12 00 00 00 00 00 00\n"

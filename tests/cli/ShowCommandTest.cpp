@@ -43,12 +43,15 @@ TEST_F(SettingsCommandTest, ShowNamesTheBytesThatNameNoSetting) {
   ASSERT_EQ(run.status, 0) << run.err;
   // Without a mode the pair has no key functions of its own to show.
   EXPECT_TRUE(Holds(run.out, "Up / Down\n  Pair / Mode: unknown\n  Interlock Delay: 0.0 sec\n")) << run.out;
-  EXPECT_TRUE(Holds(run.out, "Bytes that name no setting:\n  10A0 55: ")) << run.out;
+  // After the demo unit's own transmitter auto-off count, in address order.
+  EXPECT_TRUE(Holds(run.out, "Bytes that name no setting:\n  109A 01: ")) << run.out;
+  EXPECT_TRUE(Holds(run.out, "\n  10A0 55: ")) << run.out;
 
   const auto document = nlohmann::json::parse(RunK9r("show --demo --json", "").out);
   EXPECT_TRUE(document["pairs"][0]["mode"].is_null());
-  EXPECT_EQ(document["problems"][0]["address"], "10A0");
-  EXPECT_EQ(document["problems"][0]["byte"], "55");
+  ASSERT_EQ(document["problems"].size(), 2u);
+  EXPECT_EQ(document["problems"][1]["address"], "10A0");
+  EXPECT_EQ(document["problems"][1]["byte"], "55");
 }
 
 TEST_F(SettingsCommandTest, ShowJsonGivesTypedValuesAndTheirAddresses) {

@@ -34,7 +34,8 @@ TEST(ByteChangesTest, EveryChangedByteNoListedSettingHoldsIsNamedWithBothValues)
     SettingsBytes after = before;
     for (const auto& [address, value] : c.changed) ByteAt(after, address) = value;
     const auto differences = DiffSettings(DecodeSettings(before).settings, DecodeSettings(after).settings);
-    const std::vector<ByteChange> bytes = BytesNoSettingShows(before, after, differences);
+    const UnitSettings afterSettings = DecodeSettings(after).settings;
+    const std::vector<ByteChange> bytes = BytesNoSettingShows(before, after, differences, afterSettings);
     ASSERT_EQ(bytes.size(), c.unshown.size()) << c.name;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       EXPECT_EQ(bytes[i].address, c.unshown[i]) << c.name;
@@ -42,6 +43,21 @@ TEST(ByteChangesTest, EveryChangedByteNoListedSettingHoldsIsNamedWithBothValues)
       EXPECT_EQ(bytes[i].after, ByteAt(after, c.unshown[i])) << c.name;
     }
   }
+}
+
+// A write of a block in canonical form onto a unit that holds the same
+// settings in another form changes bytes of a setting that stays.
+TEST(ByteChangesTest, ASettingStoredInAnotherFormIsNamedAsSuch) {
+  const SettingsBytes before = DemoBlock();  // Up / Down stored as 38 00
+  SettingsBytes after = before;
+  ByteAt(after, 0x10A0) = 0xB8;  // Mode 1 as its preset writes it
+  const UnitSettings settings = DecodeSettings(after).settings;
+  const auto differences = DiffSettings(DecodeSettings(before).settings, settings);
+  ASSERT_TRUE(differences.empty());
+  const std::vector<ByteChange> bytes = BytesNoSettingShows(before, after, differences, settings);
+  ASSERT_EQ(bytes.size(), 1u);
+  EXPECT_EQ(bytes[0].address, 0x10A0);
+  EXPECT_TRUE(bytes[0].holdsAnUnchangedSetting);
 }
 
 }  // namespace
