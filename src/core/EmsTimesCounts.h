@@ -8,7 +8,5 @@ namespace k9r {
 // its own value (10 -> 0x0A, 250 -> 0xFA).
 inline constexpr std::array kEmsTimesCounts{1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  15,  20,  25,
                                             30, 35, 40, 45, 50, 60, 70, 80, 90, 100, 150, 200, 250};
-// What a unit's byte outside the list is shown as.
-inline constexpr int kUnknownEmsTimesCount = 5;
 
 }  // namespace k9r

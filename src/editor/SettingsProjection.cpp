@@ -10,6 +10,7 @@
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
 #include "editor/UnitFunctions.h"
+#include "editor/UnknownValue.h"
 
 namespace k9r {
 
@@ -39,15 +40,9 @@ SettingsProjection::SettingsProjection(ControlSet& controls, PairEditing& pairs,
                                        UnitFunctions& functions, ModePresets& presets)
     : controls_(controls), pairs_(pairs), times_(times), keys_(keys), functions_(functions), presets_(presets) {}
 
-std::string SettingsProjection::UnknownText(const SettingsBytes& bytes, int address, int count) {
-  std::string text = "unknown (";
-  for (int at = address; at < address + count; ++at) text += (at == address ? "" : " ") + ByteText(ByteAt(bytes, at));
-  return text + ")";
-}
-
 void ShowTime(Choice& list, const std::optional<std::string>& time, const SettingsBytes& bytes, int address) {
   if (time && list.SelectText(*time)) return;
-  list.RestoreSelection(-1, SettingsProjection::UnknownText(bytes, address, 1));
+  ShowUnknown(list, bytes, address, 1);
 }
 
 void SettingsProjection::Show(const UnitSettings& settings, const SettingsBytes& bytes) {
@@ -62,19 +57,9 @@ void SettingsProjection::Show(const UnitSettings& settings, const SettingsBytes&
 }
 
 void SettingsProjection::ShowUnitFunctions(const UnitSettings& settings, const SettingsBytes& bytes) {
-  functions_.ShowSwitchOptions(settings);
-  functions_.ShowUnitOptions(settings);
-  functions_.ShowEmsTimes(settings.emsTimes);
-  if (!settings.txAutoOffTime) {
-    functions_.List("AUTO_OFF_TX_TIMES").RestoreSelection(-1, UnknownText(bytes, kTxAutoOffCount, kAutoOffCountSize));
-  }
-  if (!settings.rxAutoOffTime) {
-    functions_.List("AUTO_OFF_RX_TIMES").RestoreSelection(-1, UnknownText(bytes, kRxAutoOffCount, kAutoOffCountSize));
-  }
-  if (settings.txLedOn && !settings.ledOffTime) {
-    times_.LED_OFF_TIME().RestoreSelection(-1, UnknownText(bytes, kLedOffTime, kLedOffTimeSize));
-  }
-  if (!settings.emsTimes) functions_.List("ems_times").RestoreSelection(-1, UnknownText(bytes, kEmsTimes, 1));
+  functions_.ShowSwitchOptions(settings, bytes);
+  functions_.ShowUnitOptions(settings, bytes);
+  functions_.ShowEmsTimes(settings.emsTimes, bytes);
 }
 
 void SettingsProjection::ShowPairs(const UnitSettings& settings, const SettingsBytes& bytes) {
@@ -119,7 +104,7 @@ void SettingsProjection::ShowEmsChoice(int pair, EmsChoice ems) {
 }
 
 void SettingsProjection::ShowUnknownPair(const SettingsBytes& bytes, int pair) {
-  pairs_.MODELTYPE_NO(pair).RestoreSelection(-1, UnknownText(bytes, PairFunctionAddress(pair), 2));
+  ShowUnknown(pairs_.MODELTYPE_NO(pair), bytes, PairFunctionAddress(pair), 2);
   for (PairList list : {PairList::FirstKey, PairList::SecondKey, PairList::Interlock}) {
     pairs_.List(list, pair).RestoreSelection(-1, {});
   }
@@ -162,7 +147,7 @@ void SettingsProjection::ShowPowerOnMode(const UnitSettings& settings, const Set
   if (settings.powerOnMode) {
     powerOnMode.RestoreSelection(static_cast<int>(*settings.powerOnMode), {});
   } else {
-    powerOnMode.RestoreSelection(-1, UnknownText(bytes, kPowerOnMode, 1));
+    ShowUnknown(powerOnMode, bytes, kPowerOnMode, 1);
   }
 }
 
@@ -194,7 +179,7 @@ void SettingsProjection::ShowF1Key(const UnitSettings& settings, const SettingsB
     keys_.CONTROL_FUNC_F1().Select(settings.f1Ems == EmsChoice::BypassEms ? paircodes::kItemBypassEms
                                                                            : paircodes::kItemControlByEms);
   } else {
-    keys_.F1_MODE().RestoreSelection(-1, UnknownText(bytes, kF1Function, 1));
+    ShowUnknown(keys_.F1_MODE(), bytes, kF1Function, 1);
   }
   keys_.ShowModeControls();
 }

@@ -30,9 +30,6 @@ class SettingsProjection {
   // unknown settings' texts.
   void Show(const UnitSettings& settings, const SettingsBytes& bytes);
 
-  // The text of a list whose bytes name none of its items.
-  static std::string UnknownText(const SettingsBytes& bytes, int address, int count);
-
  private:
   void ShowUnitFunctions(const UnitSettings& settings, const SettingsBytes& bytes);
   void ShowPairs(const UnitSettings& settings, const SettingsBytes& bytes);

@@ -8,6 +8,7 @@
 #include "core/TimeTables.h"
 #include "editor/ControlSet.h"
 #include "editor/SettingsEdit.h"
+#include "editor/UnknownValue.h"
 
 namespace k9r {
 
@@ -17,12 +18,6 @@ constexpr std::string_view kKeyDelayListNames[bytemap::kKeyDelayCount] = {
     "UP_DELAYTIME",    "DOWN_DELAYTIME", "EAST_DELAYTIME", "WEST_DELAYTIME", "SOUTH_DELAYTIME", "NORTH_DELAYTIME",
     "R1_DELAYTIME",    "R2_DELAYTIME",   "R3_DELAYTIME",   "R4_DELAYTIME",   "R5_DELAYTIME",    "R6_DELAYTIME",
 };
-
-// A decoder that does not know the byte, or names an item the list lacks,
-// leaves the list and so the stored byte as they are.
-void ShowDecodedItem(Choice& list, std::optional<std::string_view> item) {
-  if (item) list.SelectText(*item);
-}
 
 }  // namespace
 
@@ -151,26 +146,11 @@ void TimeLists::StoreF1Delay() {
   TIME_ACCDELAY_DN(5).Select(TIME_ACCDELAY_DN_F1().Index());
 }
 
-void TimeLists::ShowInterlockDelay(int pair, std::string_view storedText) {
-  ShowDecodedItem(INTL_DelayTime_UP(pair), timetables::DecodeDelayTime(storedText));
-}
-
-void TimeLists::ShowAccDelay(int pair, std::string_view storedText, int switchValue) {
-  Choice& list = switchValue != 0 ? TIME_ACCDELAY_DN(pair) : TIME_ACCDELAY_UP(pair);
-  ShowDecodedItem(list, timetables::DecodeDelayTime(storedText));
-}
-
-void TimeLists::ShowInchingTime(int /*index*/, std::string_view storedText) {
-  ShowDecodedItem(TIME_INCHING(), timetables::DecodeInchingTime(storedText));
-}
-
-void TimeLists::ShowPassiveEmsTime(int /*index*/, std::string_view storedText) {
-  // 0x5D decodes to "1.5", which this list does not offer: the list keeps
-  // its item and the cell keeps the unit's byte.
-  ShowDecodedItem(PASSIVE_EMS_time(), timetables::DecodePassiveEmsTime(storedText));
-}
-
-void TimeLists::ShowLedOffTime(const std::optional<std::string>& time) {
+void TimeLists::ShowLedOffTime(const std::optional<std::string>& time, const SettingsBytes& bytes) {
+  if (!time) {
+    ShowUnknown(LED_OFF_TIME(), bytes, bytemap::kLedOffTime, bytemap::kLedOffTimeSize);
+    return;
+  }
   LED_OFF_TIME().Select(timetables::ItemOfTime(timetables::LedOffTimeRows(), time, timetables::kLedOffTimeDefaultItem));
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/UnitSettings.h"
+#include "core/SettingsCodec.h"
 #include "editor/Controls.h"
 
 namespace k9r {
@@ -17,9 +17,7 @@ class SetupImage;
 // Every time list of the window: the interlock and acceleration delays of
 // the six pairs, the F1 key's delay, the inching and passive-EMS times, the
 // LED off-time and the twelve per-key delays. Each list writes its byte(s)
-// the moment its selection changes; the decoders only select items, so a
-// stored value is rewritten in canonical form exactly when the shown item
-// changes.
+// the moment its selection changes.
 class TimeLists {
  public:
   TimeLists(ControlSet& controls, SetupImage& image);
@@ -43,14 +41,8 @@ class TimeLists {
   // Shows "05" in each per-key delay list (each choice stores 0.3 s).
   void SelectDefaultKeyDelays();
 
-  // Decoders: select the item that the stored cell text stands for.
-  void ShowInterlockDelay(int pair, std::string_view storedText);
-  // switchValue 0: first key's list, otherwise the second key's.
-  void ShowAccDelay(int pair, std::string_view storedText, int switchValue);
-  void ShowInchingTime(int index, std::string_view storedText);
-  void ShowPassiveEmsTime(int index, std::string_view storedText);
-  // The decoded off-time; an unknown one shows "1.0".
-  void ShowLedOffTime(const std::optional<std::string>& time);
+  // The decoded off-time; an unknown one shows its bytes as unknown.
+  void ShowLedOffTime(const std::optional<std::string>& time, const SettingsBytes& bytes);
 
  private:
   void BuildPairLists();

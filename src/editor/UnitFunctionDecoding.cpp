@@ -1,25 +1,18 @@
-// How the image decoding shows the decoded functions: each step only
-// selects items, and the selection handlers store the canonical bytes.
+// How reading an image shows the decoded functions: each step selects
+// items as a user would, in an order that leaves every list as the unit
+// has it; a function the bytes do not name shows as unknown.
 #include <string>
 
-#include "core/EmsTimesCounts.h"
+#include "core/ByteMap.h"
 #include "core/TimeTables.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
 #include "editor/UnitFunctions.h"
+#include "editor/UnknownValue.h"
 
 namespace k9r {
 
-bool UnitFunctions::ShowPowerOnMode(const UnitSettings& settings) {
-  if (!settings.powerOnMode) return false;
-  List("POWER_ON_MODE").Select(static_cast<int>(*settings.powerOnMode));
-  if (settings.powerOnMode == PowerOnMode::Toggle) {
-    keys_.R0_KEY_EMS().Select(settings.startKeyEms == EmsChoice::BypassEms ? 1 : 0);
-  }
-  return true;
-}
-
-void UnitFunctions::ShowSwitchOptions(const UnitSettings& settings) {
+void UnitFunctions::ShowSwitchOptions(const UnitSettings& settings, const SettingsBytes& bytes) {
   ShowPowerSwitchWithoutStartKey(settings.powerSwitch);
   // The whole transmit mode already here: by the timer bit alone a unit
   // that sends continuously without the timer would pass for
@@ -28,17 +21,17 @@ void UnitFunctions::ShowSwitchOptions(const UnitSettings& settings) {
   ShowTransmitMode(settings.continuousTransmission);
   ShowPowerSwitch(settings.powerSwitch);
   ShowSwitch("AUTO_OFF_TX_SW", settings.txAutoOff, 0, 1);
-  ShowTxAutoOffTime(settings.txAutoOffTime);
+  ShowTxAutoOffTime(settings.txAutoOffTime, bytes);
   ShowSwitch("LOWER_BATTERY", settings.lowBatteryWarningOff, 1, 0);
   ShowSwitch("PASSIVE_ACT", settings.passivePowerOff, 0, 1);
   ShowTransmitMode(settings.continuousTransmission);
 }
 
-void UnitFunctions::ShowUnitOptions(const UnitSettings& settings) {
-  ShowLed(settings.txLedOn, settings.ledOffTime);
+void UnitFunctions::ShowUnitOptions(const UnitSettings& settings, const SettingsBytes& bytes) {
+  ShowLed(settings.txLedOn, settings.ledOffTime, bytes);
   ShowSwitch("SAVE_POWER_SW", settings.savePower, 1, 0);
   ShowRxAutoOff(settings.rxAutoOff);
-  ShowRxAutoOffTime(settings.rxAutoOffTime);
+  ShowRxAutoOffTime(settings.rxAutoOffTime, bytes);
   ShowSwitch("REMOTE_SET_SW", settings.remoteSettingDisabled, 1, 0);
   ShowSwitch("BATTERY_CONT_SW", settings.batteryControl, 0, 1);
 }
@@ -63,11 +56,15 @@ void UnitFunctions::ShowPowerSwitch(PowerSwitch powerSwitch) {
 
 void UnitFunctions::ShowTransmitMode(bool continuous) { List("TRANSMIT_MODE").Select(continuous ? 0 : 1); }
 
-void UnitFunctions::ShowTxAutoOffTime(const std::optional<std::string>& time) {
+void UnitFunctions::ShowTxAutoOffTime(const std::optional<std::string>& time, const SettingsBytes& bytes) {
+  if (!time) {
+    ShowUnknown(List("AUTO_OFF_TX_TIMES"), bytes, bytemap::kTxAutoOffCount, bytemap::kAutoOffCountSize);
+    return;
+  }
   List("AUTO_OFF_TX_TIMES").Select(timetables::ItemOfTime(timetables::TxAutoOffRows(), time, timetables::kTxAutoOffDefaultItem));
 }
 
-void UnitFunctions::ShowLed(bool on, const std::optional<std::string>& offTime) {
+void UnitFunctions::ShowLed(bool on, const std::optional<std::string>& offTime, const SettingsBytes& bytes) {
   if (!on) {
     FrameNamed("LED_TIMESBOX").SetVisible(false);
     List("LED_ON_OFF_SW").Select(1);
@@ -77,7 +74,7 @@ void UnitFunctions::ShowLed(bool on, const std::optional<std::string>& offTime) 
   // follows, as decoded before the switch rewrote its word.
   List("LED_ON_OFF_SW").Select(0);
   FrameNamed("LED_TIMESBOX").SetVisible(true);
-  times_.ShowLedOffTime(offTime);
+  times_.ShowLedOffTime(offTime, bytes);
 }
 
 void UnitFunctions::ShowRxAutoOff(bool on) {
@@ -90,7 +87,11 @@ void UnitFunctions::ShowRxAutoOff(bool on) {
   FrameNamed("AUTO_OFF_RX_TIMES_BOX").SetVisible(true);
 }
 
-void UnitFunctions::ShowRxAutoOffTime(const std::optional<std::string>& time) {
+void UnitFunctions::ShowRxAutoOffTime(const std::optional<std::string>& time, const SettingsBytes& bytes) {
+  if (!time) {
+    ShowUnknown(List("AUTO_OFF_RX_TIMES"), bytes, bytemap::kRxAutoOffCount, bytemap::kAutoOffCountSize);
+    return;
+  }
   List("AUTO_OFF_RX_TIMES").Select(timetables::ItemOfTime(timetables::RxAutoOffRows(), time, timetables::kRxAutoOffDefaultItem));
 }
 
@@ -98,9 +99,13 @@ void UnitFunctions::ShowSwitch(std::string_view list, bool set, int itemWhenSet,
   List(list).Select(set ? itemWhenSet : itemWhenClear);
 }
 
-void UnitFunctions::ShowEmsTimes(std::optional<int> count) {
+void UnitFunctions::ShowEmsTimes(std::optional<int> count, const SettingsBytes& bytes) {
+  if (!count) {
+    ShowUnknown(List("ems_times"), bytes, bytemap::kEmsTimes, 1);
+    return;
+  }
   // The list's items are the counts.
-  List("ems_times").SelectText(std::to_string(count.value_or(kUnknownEmsTimesCount)));
+  List("ems_times").SelectText(std::to_string(*count));
 }
 
 }  // namespace k9r

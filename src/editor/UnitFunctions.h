@@ -44,28 +44,23 @@ class UnitFunctions {
   // POWER_ON_OFF_SW (start-up, and the start of every decode).
   void TrimPowerSwitchList();
 
-  // The decoding shows the functions of the decoded settings, decoded
-  // before any of these selections' handlers rewrote a byte. Each only
-  // selects items, in an order that leaves every list as the unit has it.
+  // Reading an image shows the functions of the decoded settings. Each
+  // only selects items, in an order that leaves every list as the unit
+  // has it; a function the bytes do not name shows its bytes as unknown.
   //
-  // False when the power-on mode is unknown (nothing is selected).
-  bool ShowPowerOnMode(const UnitSettings& settings);
   // The switch byte's functions: power switch, transmit mode, transmitter
   // auto-off and its time, low-battery warning and passive action.
-  void ShowSwitchOptions(const UnitSettings& settings);
+  void ShowSwitchOptions(const UnitSettings& settings, const SettingsBytes& bytes);
   // The unit byte's functions: LED and its off-time, save power, receiver
   // auto-off and its time, remote setting and battery control.
-  void ShowUnitOptions(const UnitSettings& settings);
+  void ShowUnitOptions(const UnitSettings& settings, const SettingsBytes& bytes);
   // The power switch in two steps: first by the E.U bit alone (E.U or
   // Any-Pushbutton), then with the start-key bit.
   void ShowPowerSwitchWithoutStartKey(PowerSwitch powerSwitch);
   void ShowPowerSwitch(PowerSwitch powerSwitch);
-  // An unknown time shows "3   min" for the transmitter and "Not-Execute"
-  // for the receiver.
-  void ShowTxAutoOffTime(const std::optional<std::string>& time);
-  void ShowRxAutoOffTime(const std::optional<std::string>& time);
-  // An unknown count shows "5".
-  void ShowEmsTimes(std::optional<int> count);
+  void ShowTxAutoOffTime(const std::optional<std::string>& time, const SettingsBytes& bytes);
+  void ShowRxAutoOffTime(const std::optional<std::string>& time, const SettingsBytes& bytes);
+  void ShowEmsTimes(std::optional<int> count, const SettingsBytes& bytes);
 
  private:
   void BuildReceiverGroup();
@@ -74,7 +69,7 @@ class UnitFunctions {
   void BuildSettingLabels();
 
   void ShowTransmitMode(bool continuous);
-  void ShowLed(bool on, const std::optional<std::string>& offTime);
+  void ShowLed(bool on, const std::optional<std::string>& offTime, const SettingsBytes& bytes);
   void ShowRxAutoOff(bool on);
   // Selects item `on` or `off` of a two-item list.
   void ShowSwitch(std::string_view list, bool set, int itemWhenSet, int itemWhenClear);

@@ -7,6 +7,7 @@
 #include "core/ByteMap.h"
 #include "editor/SettingsInWords.h"
 #include "editor/UnitFunctions.h"
+#include "editor/UnitTransfer.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/TestNames.h"
 
@@ -50,52 +51,46 @@ INSTANTIATE_TEST_SUITE_P(
                       EncoderCase{"5.0", nullptr}),
     [](const auto& test) { return TestNameOf(test.param.text); });
 
-// One stored text and the item each decoder family shows for it; nullopt
-// means the family leaves its list as it was.
+// One stored byte and the item each list family shows for it after a
+// read; nullopt: the byte names no item of that list, which shows it as
+// unknown.
 struct DecoderCase {
   const char* stored;
-  const char* delay;
+  std::optional<const char*> delay;
   std::optional<const char*> inching;
   std::optional<const char*> passiveEms;
 };
 
-class TimeDecoderTest : public TimeListsTest, public ::testing::WithParamInterface<DecoderCase> {};
-
-TEST_P(TimeDecoderTest, DelayDecoderShowsItsItem) {
-  const DecoderCase& c = GetParam();
-  // Start from another item, so that the decoder has to change the list.
-  const char* start = std::string_view(c.delay) == "4.0" ? "3.0" : "4.0";
-  for (int pair : {0, 5}) {
-    Times().INTL_DelayTime_UP(pair).SelectText(start);
-    Times().TIME_ACCDELAY_UP(pair).SelectText(start);
-    Times().TIME_ACCDELAY_DN(pair).SelectText(start);
-    Times().ShowInterlockDelay(pair, c.stored);
-    Times().ShowAccDelay(pair, c.stored, 0);
-    Times().ShowAccDelay(pair, c.stored, 1);
-    EXPECT_EQ(Times().INTL_DelayTime_UP(pair).Text(), c.delay) << "pair " << pair;
-    EXPECT_EQ(Times().TIME_ACCDELAY_UP(pair).Text(), c.delay) << "pair " << pair;
-    EXPECT_EQ(Times().TIME_ACCDELAY_DN(pair).Text(), c.delay) << "pair " << pair;
+class TimeDecoderTest : public TimeListsTest, public ::testing::WithParamInterface<DecoderCase> {
+ protected:
+  // The list shows the item, or the byte as unknown.
+  void ExpectShown(const Choice& list, const std::optional<const char*>& item, const char* what) {
+    const std::string unknown = std::string("unknown (") + GetParam().stored + ")";
+    EXPECT_EQ(list.Text(), item ? *item : unknown) << what;
   }
-}
+};
 
-TEST_P(TimeDecoderTest, InchingDecoderShowsItsItemOrLeavesTheList) {
+TEST_P(TimeDecoderTest, EachListShowsTheItemItsColumnGives) {
   const DecoderCase& c = GetParam();
-  for (const char* before : {"0.05", "0.8"}) {
-    Times().TIME_INCHING().SelectText(before);
-    Times().ShowInchingTime(0, c.stored);
-    EXPECT_EQ(Times().TIME_INCHING().Text(), c.inching.value_or(before)) << "list showed " << before;
+  // Start from another item, so that reading has to change the lists.
+  Times().TIME_INCHING().SelectText("0.8");
+  Times().PASSIVE_EMS_time().SelectText("3.0");
+  for (int pair : {0, 3}) {
+    Times().INTL_DelayTime_UP(pair).SelectText("4.0");
+    SetCell(bytemap::InterlockDelayAddress(pair), c.stored);
+    SetCell(bytemap::FirstKeyAccDelayAddress(pair), c.stored);
+    SetCell(bytemap::SecondKeyAccDelayAddress(pair), c.stored);
   }
-}
-
-TEST_P(TimeDecoderTest, PassiveEmsDecoderShowsItsItemOrLeavesTheList) {
-  const DecoderCase& c = GetParam();
-  for (const char* before : {"0.5", "3.0"}) {
-    Times().PASSIVE_EMS_time().SelectText(before);
-    Times().ShowPassiveEmsTime(0, c.stored);
-    // "1.5" is decoded but not offered by the list: the list keeps its item.
-    const bool offered = c.passiveEms && std::string_view(*c.passiveEms) != "1.5";
-    EXPECT_EQ(Times().PASSIVE_EMS_time().Text(), offered ? *c.passiveEms : before) << "list showed " << before;
+  SetCell(bytemap::kInchingTime, c.stored);
+  SetCell(bytemap::kPassiveEmsTime, c.stored);
+  Window().Transfer().ShowImageSettings();
+  for (int pair : {0, 3}) {
+    ExpectShown(Times().INTL_DelayTime_UP(pair), c.delay, "interlock delay");
+    ExpectShown(Times().TIME_ACCDELAY_UP(pair), c.delay, "first key's delay");
+    ExpectShown(Times().TIME_ACCDELAY_DN(pair), c.delay, "second key's delay");
   }
+  ExpectShown(Times().TIME_INCHING(), c.inching, "inching time");
+  ExpectShown(Times().PASSIVE_EMS_time(), c.passiveEms, "passive EMS time");
 }
 
 constexpr auto kNone = std::nullopt;
@@ -111,71 +106,42 @@ INSTANTIATE_TEST_SUITE_P(
                       DecoderCase{"2C", "0.0", kNone, "0.7"}, DecoderCase{"32", "0.0", "0.8", "0.8"},
                       DecoderCase{"33", "0.0", kNone, "0.8"}, DecoderCase{"38", "0.0", kNone, "0.9"},
                       DecoderCase{"39", "0.0", kNone, "0.9"}, DecoderCase{"3E", "1.0", kNone, "1.0"},
-                      DecoderCase{"3F", "0.0", kNone, "1.0"}, DecoderCase{"5D", "1.5", kNone, "1.5"},
+                      DecoderCase{"3F", "0.0", kNone, "1.0"},
+                      // 1.5 s is no item of the passive-EMS list.
+                      DecoderCase{"5D", "1.5", kNone, kNone},
                       DecoderCase{"7D", "2.0", kNone, "2.0"}, DecoderCase{"BB", "3.0", kNone, "3.0"},
                       DecoderCase{"FA", "4.0", kNone, kNone},
-                      // Unknown texts, lower case and one-digit texts included.
-                      DecoderCase{"00", "0.0", kNone, kNone}, DecoderCase{"FF", "0.0", kNone, kNone},
-                      DecoderCase{"0d", "0.0", kNone, kNone}, DecoderCase{"1", "0.0", kNone, kNone},
-                      DecoderCase{"", "0.0", kNone, kNone}),
+                      // Bytes no column names.
+                      DecoderCase{"00", kNone, kNone, kNone}, DecoderCase{"FF", kNone, kNone, kNone}),
     [](const auto& test) { return "Stored" + TestNameOf(test.param.stored); });
 
-TEST_F(TimeListsTest, DecodedByteIsRewrittenOnlyWhenTheShownItemChanges) {
+// Reading writes a delay as its item's byte, except one shown as 0.0: the
+// list has no item for the time the unit holds (0x19 is 0.4 s).
+TEST_F(TimeListsTest, ReadingWritesADelayAsItsItemsByteExceptZero) {
   SetCell(0x10AC, "0D");
-  Times().ShowInterlockDelay(0, "0D");  // list showed "0.0"
+  SetCell(0x10B6, "7D");
+  SetCell(0x10B7, "19");
+  Window().Transfer().ShowImageSettings();
   EXPECT_EQ(Times().INTL_DelayTime_UP(0).Text(), "0.3");
   EXPECT_EQ(Cell(0x10AC), "12");
-
-  SetCell(0x10AC, "0D");
-  Times().ShowInterlockDelay(0, "0D");  // list already shows "0.3"
-  EXPECT_EQ(Cell(0x10AC), "0D");
-
-  Times().INTL_DelayTime_UP(0).SelectText("1.0");
-  SetCell(0x10AC, "19");
-  Times().ShowInterlockDelay(0, "19");  // known to the inching decoder only
-  EXPECT_EQ(Times().INTL_DelayTime_UP(0).Text(), "0.0");
-  EXPECT_EQ(Cell(0x10AC), "01");
-}
-
-TEST_F(TimeListsTest, AccelerationDecoderWritesTheKeysOwnByte) {
-  SetCell(0x10B6, "7D");
-  SetCell(0x10B7, "BB");
-  Times().ShowAccDelay(2, "7D", 0);
-  Times().ShowAccDelay(2, "BB", 1);
   EXPECT_EQ(Times().TIME_ACCDELAY_UP(2).Text(), "2.0");
-  EXPECT_EQ(Times().TIME_ACCDELAY_DN(2).Text(), "3.0");
   EXPECT_EQ(Cell(0x10B6), "7D");
-  EXPECT_EQ(Cell(0x10B7), "BB");
-  EXPECT_EQ(Cell(0x10B8), "01") << "pair 3 is untouched";
+  EXPECT_EQ(Times().TIME_ACCDELAY_DN(2).Text(), "0.0");
+  EXPECT_EQ(Cell(0x10B7), "19");
 }
 
-TEST_F(TimeListsTest, PassiveEmsRewritesAKnownByteInCanonicalForm) {
-  Times().PASSIVE_EMS_time().SelectText("1.0");
+TEST_F(TimeListsTest, ReadingRewritesAKnownPassiveEmsByteAndKeepsAnUnknownOne) {
   SetCell(0x10BF, "20");
-  Times().ShowPassiveEmsTime(0, "20");
+  Window().Transfer().ShowImageSettings();
   EXPECT_EQ(Times().PASSIVE_EMS_time().Text(), "0.5");
   EXPECT_EQ(Cell(0x10BF), "1F");
 
-  SetCell(0x10BF, "FA");
-  Times().ShowPassiveEmsTime(0, "FA");
-  EXPECT_EQ(Times().PASSIVE_EMS_time().Text(), "0.5");
-  EXPECT_EQ(Cell(0x10BF), "FA");
-}
-
-TEST_F(TimeListsTest, PassiveEmsOneAndAHalfSecondsKeepsTheUnitsByte) {
-  Times().PASSIVE_EMS_time().SelectText("2.0");
-  SetCell(0x10BF, "5D");
-  Times().ShowPassiveEmsTime(0, "5D");
-  EXPECT_EQ(Times().PASSIVE_EMS_time().Text(), "2.0");
-  EXPECT_EQ(Cell(0x10BF), "5D");
-}
-
-TEST_F(TimeListsTest, InchingLeavesByteOutsideItsColumn) {
-  Times().TIME_INCHING().SelectText("0.4");
-  SetCell(0x10BE, "38");
-  Times().ShowInchingTime(0, "38");
-  EXPECT_EQ(Times().TIME_INCHING().Text(), "0.4");
-  EXPECT_EQ(Cell(0x10BE), "38");
+  for (const char* unknown : {"FA", "5D"}) {
+    SetCell(0x10BF, unknown);
+    Window().Transfer().ShowImageSettings();
+    EXPECT_EQ(Times().PASSIVE_EMS_time().Index(), -1) << unknown;
+    EXPECT_EQ(Cell(0x10BF), unknown);
+  }
 }
 
 TEST_F(TimeListsTest, SelectionHandlersWriteTheirBytes) {
@@ -258,23 +224,19 @@ TEST_F(TimeListsTest, LedOffTimeDecoderFindsItsRow) {
   for (std::size_t i = 0; i < std::size(kLedRows); ++i) {
     SetCell(0x109E, kLedRows[i].low);
     SetCell(0x109F, kLedRows[i].high);
-    Times().ShowLedOffTime(StoredLedOffTime());
+    Times().ShowLedOffTime(StoredLedOffTime(), SettingsBlockOf(Window().Image()));
     EXPECT_EQ(Times().LED_OFF_TIME().Index(), static_cast<int>(i));
   }
 }
 
-TEST_F(TimeListsTest, LedOffTimeWithoutARowShowsOneSecond) {
+TEST_F(TimeListsTest, LedOffTimeWithoutARowShowsAsUnknownAndKeepsItsBytes) {
   Times().LED_OFF_TIME().SelectText("4.0");
   SetCell(0x109E, "12");
   SetCell(0x109F, "34");
-  Times().ShowLedOffTime(StoredLedOffTime());
-  EXPECT_EQ(Times().LED_OFF_TIME().Text(), "1.0");
-  EXPECT_EQ(Cell(0x109E), "40");
-  EXPECT_EQ(Cell(0x109F), "1F");
-
-  SetCell(0x109E, "12");
-  Times().ShowLedOffTime(StoredLedOffTime());  // already shows "1.0": nothing rewritten
+  Times().ShowLedOffTime(StoredLedOffTime(), SettingsBlockOf(Window().Image()));
+  EXPECT_EQ(Times().LED_OFF_TIME().Text(), "unknown (12 34)");
   EXPECT_EQ(Cell(0x109E), "12");
+  EXPECT_EQ(Cell(0x109F), "34");
 }
 
 }  // namespace

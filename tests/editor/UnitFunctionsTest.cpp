@@ -7,6 +7,7 @@
 #include "editor/StartF1Keys.h"
 #include "editor/SettingsInWords.h"
 #include "editor/TimeLists.h"
+#include "editor/UnitTransfer.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/TestNames.h"
 
@@ -22,13 +23,14 @@ class UnitFunctionsTest : public EditorTest {
 
   // The settings the cells hold, as the image decoding reads them.
   UnitSettings Stored() { return DecodeWindowSettings(Window()).settings; }
+  SettingsBytes Block() { return SettingsBlockOf(Window().Image()); }
   void SetCells(int address, std::string_view hex) {
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) SetCell(address + static_cast<int>(i / 2), std::string(hex.substr(i, 2)));
   }
   // The switch byte shown as the image decoder shows it.
   void DecodeSwitchByte(int value) {
     SetByte(0x1092, value);
-    Functions().ShowSwitchOptions(Stored());
+    Functions().ShowSwitchOptions(Stored(), Block());
   }
 };
 
@@ -204,29 +206,45 @@ TEST_F(UnitFunctionsTest, ReceiverTimerWritesItsRowAndAutoOffBit) {
 TEST_F(UnitFunctionsTest, AutoOffDecodersFindTheirRows) {
   for (const AutoOffRow& row : kTxRows) {
     SetCells(0x109A, row.bytes);
-    Functions().ShowTxAutoOffTime(Stored().txAutoOffTime);
+    Functions().ShowTxAutoOffTime(Stored().txAutoOffTime, Block());
     EXPECT_EQ(List("AUTO_OFF_TX_TIMES").Text(), row.item);
   }
   for (const AutoOffRow& row : kRxRows) {
     SetCells(0x1096, row.bytes);
-    Functions().ShowRxAutoOffTime(Stored().rxAutoOffTime);
+    Functions().ShowRxAutoOffTime(Stored().rxAutoOffTime, Block());
     EXPECT_EQ(List("AUTO_OFF_RX_TIMES").Text(), row.item);
   }
 }
 
-TEST_F(UnitFunctionsTest, AutoOffBytesWithoutARowShowTheDefaultsAndStoreThem) {
+// Bytes no row names show as unknown and stay until the user picks a time.
+TEST_F(UnitFunctionsTest, AutoOffBytesWithoutARowShowAsUnknownAndKeepTheirBytes) {
   List("AUTO_OFF_TX_TIMES").SelectText("30 sec");
   SetCells(0x109A, "12345678");
-  Functions().ShowTxAutoOffTime(Stored().txAutoOffTime);
-  EXPECT_EQ(List("AUTO_OFF_TX_TIMES").Text(), "3   min");
-  EXPECT_EQ(Cell(0x109A) + Cell(0x109B) + Cell(0x109C) + Cell(0x109D), "160000F9");
+  Functions().ShowTxAutoOffTime(Stored().txAutoOffTime, Block());
+  EXPECT_EQ(List("AUTO_OFF_TX_TIMES").Index(), -1);
+  EXPECT_EQ(List("AUTO_OFF_TX_TIMES").Text(), "unknown (12 34 56 78)");
+  EXPECT_EQ(Cell(0x109A) + Cell(0x109B) + Cell(0x109C) + Cell(0x109D), "12345678");
 
   List("AUTO_OFF_RX_TIMES").SelectText("1 hour");
   // The rule would give 01 00 20 B7 for ten minutes; units use 01 00 AA BB.
   SetCells(0x1096, "010020B7");
-  Functions().ShowRxAutoOffTime(Stored().rxAutoOffTime);
-  EXPECT_EQ(List("AUTO_OFF_RX_TIMES").Text(), "Not-Execute");
-  EXPECT_EQ(Cell(0x1096) + Cell(0x1097) + Cell(0x1098) + Cell(0x1099), "00010000");
+  Functions().ShowRxAutoOffTime(Stored().rxAutoOffTime, Block());
+  EXPECT_EQ(List("AUTO_OFF_RX_TIMES").Text(), "unknown (01 00 20 B7)");
+  EXPECT_EQ(Cell(0x1096) + Cell(0x1097) + Cell(0x1098) + Cell(0x1099), "010020B7");
+
+  List("AUTO_OFF_RX_TIMES").SelectText("10 min");
+  EXPECT_EQ(Cell(0x1096) + Cell(0x1097) + Cell(0x1098) + Cell(0x1099), "0100AABB");
+}
+
+// Continuous transmission needs a timer: with the list showing none, the
+// default is chosen and shown.
+TEST_F(UnitFunctionsTest, ContinuousTransmissionChoosesTheDefaultTimerForAnUnknownOne) {
+  List("TRANSMIT_MODE").SelectText("Non-Continuous");
+  SetCells(0x109A, "12345678");
+  Functions().ShowTxAutoOffTime(Stored().txAutoOffTime, Block());
+  List("TRANSMIT_MODE").SelectText("Continuous");
+  EXPECT_EQ(List("AUTO_OFF_TX_TIMES").Text(), "3   min");
+  EXPECT_EQ(Cell(0x109A) + Cell(0x109B) + Cell(0x109C) + Cell(0x109D), "160000F9");
 }
 
 TEST_F(UnitFunctionsTest, EmsTimesStoresAndDecodesEveryCount) {
@@ -238,7 +256,7 @@ TEST_F(UnitFunctionsTest, EmsTimesStoresAndDecodesEveryCount) {
     EXPECT_EQ(Cell(0x1095), stored);
     list.Select(item == 0 ? 1 : 0);
     SetCell(0x1095, stored);
-    Functions().ShowEmsTimes(Stored().emsTimes);
+    Functions().ShowEmsTimes(Stored().emsTimes, Block());
     EXPECT_EQ(list.Index(), item) << stored;
   }
   list.SelectText("100");
@@ -247,13 +265,14 @@ TEST_F(UnitFunctionsTest, EmsTimesStoresAndDecodesEveryCount) {
   EXPECT_EQ(Cell(0x1095), "05");
 }
 
-TEST_F(UnitFunctionsTest, UnknownEmsTimesShowFive) {
-  for (const char* stored : {"0B", "00", "FF", "0c", ""}) {
+TEST_F(UnitFunctionsTest, UnknownEmsTimesShowTheirByteAndKeepIt) {
+  const std::pair<const char*, const char*> cases[] = {{"0B", "0B"}, {"00", "00"}, {"FF", "FF"}, {"0c", "0C"}, {"", "FF"}};
+  for (const auto& [stored, byte] : cases) {
     List("ems_times").SelectText("250");
     SetCell(0x1095, stored);
-    Functions().ShowEmsTimes(Stored().emsTimes);
-    EXPECT_EQ(List("ems_times").Text(), "5") << stored;
-    EXPECT_EQ(Cell(0x1095), "05");
+    Functions().ShowEmsTimes(Stored().emsTimes, Block());
+    EXPECT_EQ(List("ems_times").Text(), std::string("unknown (") + byte + ")") << stored;
+    EXPECT_EQ(Cell(0x1095), stored);
   }
 }
 
@@ -261,10 +280,10 @@ TEST_F(UnitFunctionsTest, UnknownEmsTimesShowFive) {
 // case or with one digit stands for its byte, as in k9r show.
 TEST_F(UnitFunctionsTest, CellsAreReadAsTheBytesTheyHold) {
   SetCell(0x1095, "0a");
-  Functions().ShowEmsTimes(Stored().emsTimes);
+  Functions().ShowEmsTimes(Stored().emsTimes, Block());
   EXPECT_EQ(List("ems_times").Text(), "10");
   SetCell(0x1090, "2");
-  ASSERT_TRUE(Functions().ShowPowerOnMode(Stored()));
+  ASSERT_TRUE(Window().Transfer().ShowImageSettings());
   EXPECT_EQ(List("POWER_ON_MODE").Text(), "Inching / Acceleration");
 }
 
@@ -279,18 +298,20 @@ TEST_F(UnitFunctionsTest, PowerOnModeRule) {
   for (const PowerOnCase& c : cases) {
     List("POWER_ON_MODE").Select(c.mode == 1 ? 2 : 1);
     SetCell(0x1090, c.stored);
-    ASSERT_TRUE(Functions().ShowPowerOnMode(Stored())) << c.stored;
+    ASSERT_TRUE(Window().Transfer().ShowImageSettings()) << c.stored;
     EXPECT_EQ(List("POWER_ON_MODE").Index(), c.mode) << c.stored;
     EXPECT_EQ(List("R0_KEY_EMS").Index(), c.startKeyEms) << c.stored;
   }
 }
 
-TEST_F(UnitFunctionsTest, PowerOnModeRuleRefusesOtherBytes) {
-  List("POWER_ON_MODE").SelectText("Toggle");
-  for (const char* stored : {"03", "04", "FF", "3", ""}) {
+TEST_F(UnitFunctionsTest, PowerOnModeRuleShowsOtherBytesAsUnknown) {
+  const std::pair<const char*, const char*> cases[] = {{"03", "03"}, {"04", "04"}, {"FF", "FF"}, {"3", "03"}, {"", "FF"}};
+  for (const auto& [stored, byte] : cases) {
+    List("POWER_ON_MODE").SelectText("Toggle");
     SetCell(0x1090, stored);
-    EXPECT_FALSE(Functions().ShowPowerOnMode(Stored())) << stored;
-    EXPECT_EQ(List("POWER_ON_MODE").Text(), "Toggle");
+    EXPECT_FALSE(Window().Transfer().ShowImageSettings()) << stored;
+    EXPECT_EQ(List("POWER_ON_MODE").Text(), std::string("unknown (") + byte + ")");
+    EXPECT_EQ(Cell(0x1090), stored);
   }
 }
 
@@ -328,7 +349,7 @@ TEST_F(UnitFunctionsTest, UnitByteRules) {
   SetCell(0x109F, "0F");
   for (int stored : {0x00, 0x3F}) {
     SetByte(0x1093, stored);
-    Functions().ShowUnitOptions(Stored());
+    Functions().ShowUnitOptions(Stored(), Block());
     const bool set = stored != 0;
     EXPECT_EQ(List("LED_ON_OFF_SW").Text(), set ? "On" : "Off");
     EXPECT_EQ(Shown("LED_TIMESBOX"), set);
@@ -352,7 +373,7 @@ TEST_F(UnitFunctionsTest, RemoteSettingWritesBothItsBitsWhenOnlyTheCopyDisagrees
 TEST_F(UnitFunctionsTest, RemoteSettingIsDecodedFromPositionSevenOnly) {
   List("REMOTE_SET_SW").SelectText("Disable");
   SetByte(0x1093, 0x04);
-  Functions().ShowUnitOptions(Stored());
+  Functions().ShowUnitOptions(Stored(), Block());
   EXPECT_EQ(List("REMOTE_SET_SW").Text(), "Enable");
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "core/SettingsCodec.h"
+
+namespace k9r {
+
+class Choice;
+
+// A list whose bytes name none of its items says so, with the bytes:
+// "unknown (16 00 00 F8)". It keeps no selection, and its handler runs
+// when the user picks an item.
+std::string UnknownText(const SettingsBytes& bytes, int address, int count);
+void ShowUnknown(Choice& list, const SettingsBytes& bytes, int address, int count);
+
+}  // namespace k9r
