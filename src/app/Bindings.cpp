@@ -123,8 +123,11 @@ void BindChoice(QComboBox* widget, Choice& list) {
       widget->addItems(items);
     }
     widget->setCurrentIndex(list.Index());
-    // A list whose bytes name none of its items says so.
-    widget->setPlaceholderText(list.Index() < 0 ? ToQt(list.Text()) : QString());
+    // A list whose bytes name none of its items says so, in full in its
+    // tooltip when the list is too narrow for the bytes.
+    const QString unknown = list.Index() < 0 ? ToQt(list.Text()) : QString();
+    widget->setPlaceholderText(unknown);
+    widget->setToolTip(unknown);
     ShowCommonState(widget, list);
   };
   refresh();
