@@ -159,6 +159,9 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
       case UnitTransfer::WriteStop::NotConfirmed:
         err << "k9r write: nothing was written: the write was not confirmed\n";
         break;
+      case UnitTransfer::WriteStop::NothingToChange:
+        succeeded = true;
+        break;
       case UnitTransfer::WriteStop::None:
         break;
     }

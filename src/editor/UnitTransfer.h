@@ -43,7 +43,7 @@ class UnitTransfer {
   // link.
   void WriteSetupData();
   // Why the last write stopped before its erase, when it did.
-  enum class WriteStop { None, NotConfirmed, OtherUnit, NoBackup };
+  enum class WriteStop { None, NothingToChange, NotConfirmed, OtherUnit, NoBackup };
   WriteStop LastWriteStop() const { return lastWriteStop_; }
 
  private:

@@ -37,13 +37,19 @@ bool IsErasedBlock(const Bytes& block) {
 WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const UnitInformation& unit, const Bytes& current, const Bytes& image) {
   const std::optional<std::string> serialNumber = SerialNumberOf(unit);
   const std::string unitSerial = serialNumber.value_or("with an unreadable serial number");
+  // A unit that holds every byte of the setup already is neither erased
+  // nor programmed.
+  if (current == image) {
+    window_.Ui().ShowMessage(MessageIcon::Information, " K9R Message",
+                             "Unit " + unitSerial + " holds this setup already: nothing was written.", MessageButtons::Ok);
+    lastWriteStop_ = WriteStop::NothingToChange;
+    return {false, {}, {}};
+  }
   const std::vector<std::string> changes =
       ChangesInWords(window_, current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
   std::string changeList;
   for (const std::string& change : changes) changeList += "\n  " + change;
-  const std::string detail = changes.empty()
-                                 ? "Nothing would change: unit " + unitSerial + " holds these settings already."
-                                 : "What this write changes in unit " + unitSerial + ":" + changeList;
+  const std::string detail = "What this write changes in unit " + unitSerial + ":" + changeList;
   if (window_.Messages().Show(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
                                   MessageButtons::YesNo, detail) != MessageAnswer::Yes) {
     lastWriteStop_ = WriteStop::NotConfirmed;

@@ -42,7 +42,6 @@ TEST_F(WriteUnitTest, TheQuestionListsWhatTheWriteChanges) {
     const char* detail;
   };
   const Case cases[] = {
-      {{}, "Nothing would change: unit 24000123 holds these settings already."},
       {{{0x1095, "14"}}, "What this write changes in unit 24000123:\n  SPEC-FUNC, EMS Times: 10 → 20"},
       // A byte that names no setting would change unseen without its line.
       {{{0x1095, "0A"}, {0x10C5, "77"}},
@@ -50,7 +49,8 @@ TEST_F(WriteUnitTest, TheQuestionListsWhatTheWriteChanges) {
       {{{0x10C5, "12"}, {0x1095, "01"}, {0x1095, "02"}},
        "What this write changes in unit 24000123:\n  SPEC-FUNC, EMS Times: 10 → 2"},
   };
-  Write();  // takes the Yes of SetUp: writes what the unit holds
+  window.Image().SetCellText(ImageCellIndex(0x10D1), "5A");
+  Write();  // takes the Yes of SetUp
   for (const Case& c : cases) {
     ui.QueueAnswer({Kind::No, ""});
     for (const auto& [address, text] : c.cells) window.Image().SetCellText(ImageCellIndex(address), text);
@@ -66,6 +66,23 @@ TEST_F(WriteUnitTest, TheQuestionListsWhatTheWriteChanges) {
                       "change: SPEC-FUNC, EMS Times: 10 → 2"),
             window.Link().LastResult().log.end())
       << "the log keeps the list";
+}
+
+// A write that would change no byte of the unit says so and leaves the
+// unit alone: no question, no erase, no backup.
+TEST_F(WriteUnitTest, AWriteThatChangesNothingErasesNothing) {
+  Write();  // the read's canonical form, with the Yes of SetUp
+  const std::string held = UnitSettings();
+  const std::size_t from = ui.Records().size();
+  Write();
+  ASSERT_EQ(ui.Records().size(), from + 1);
+  EXPECT_EQ(ui.Records()[from].text, "Unit 24000123 holds this setup already: nothing was written.");
+  EXPECT_EQ(window.Transfer().LastWriteStop(), UnitTransfer::WriteStop::NothingToChange);
+  EXPECT_EQ(window.Link().LastResult().outcome, LinkOutcome::Cancelled);
+  EXPECT_EQ(UnitSettings(), held);
+  const auto& log = window.Link().LastResult().log;
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.starts_with("Segment B"); }), 0)
+      << "no erase and no write in the session";
 }
 
 struct RefusedImageCase {
