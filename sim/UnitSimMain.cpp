@@ -11,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ProgramVersion.h"
 #include "core/SetupImage.h"
 #include "device/BslFrame.h"
 #include "sim/DemoUnit.h"
@@ -34,7 +35,7 @@ prints the terminal's path on the first line of its output.
                       (default 33550000000F333C, serial number 24000123)
   --date HEX6         production date bytes FFD9-FFDB (default 060F18)
   --password HEX64    the firmware's vector table FFE0-FFFF, which is the
-                      loader password (default: build A of data/demo)
+                      loader password (default: build A of /usr/share/k9r-setup/demo)
   --loader VERSION    loader version 1.10, 1.30 or 1.60 (default 1.60);
                       1.10 programs flash only after TI's patch was started
   --erase-check       loader 1.60: check the whole information memory after a
@@ -65,6 +66,7 @@ prints the terminal's path on the first line of its output.
   --no-pacing         take and answer bytes at once instead of at 9600 baud
   --link PATH         also make PATH a symbolic link to the terminal
   --trace             print every byte received and sent on standard error
+  --help, --version   print this help or the program's version and end
 
 Options given override what the memory file holds. Stop with Ctrl-C.
 )";
@@ -157,6 +159,9 @@ std::optional<int> ParseArguments(int argc, char** argv, Settings& settings) {
     if (option == "--help" || option == "-h") {
       std::cout << kUsage;
       return 0;
+    } else if (option == "--version") {
+      std::cout << "k9r-unit-sim " << kProgramVersion << "\n";
+      return 0;
     } else if (option == "--memory" && i + 1 < argc) {
       settings.memoryFile = *value();
     } else if (option == "--model") {
@@ -211,7 +216,8 @@ std::optional<int> ParseArguments(int argc, char** argv, Settings& settings) {
     } else if (option == "--link" && i + 1 < argc) {
       settings.link = *value();
     } else {
-      std::cerr << "k9r-unit-sim: unknown option " << option << "\n" << kUsage;
+      std::cerr << "k9r-unit-sim: unknown or incomplete option " << option
+                << "\nTry 'k9r-unit-sim --help' for more information.\n";
       return 2;
     }
   }

@@ -138,7 +138,7 @@ void MainWindowView::BuildToolbar() {
       continue;
     }
     if (number == last) {
-      // The last button sits at the far right, as on the original bar.
+      // The last button sits apart, at the far right of the bar.
       auto* stretch = new QWidget(bar);
       stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
       bar->addWidget(stretch);

@@ -11,9 +11,11 @@
 #include "app/MainWindowView.h"
 #include "app/OffscreenPlatform.h"
 #include "app/ReportTool.h"
+#include "cli/FileArgument.h"
 #include "cli/PrintSource.h"
 #include "cli/ScriptRunner.h"
 #include "cli/SettingsOptions.h"
+#include "cli/UsageError.h"
 #include "report/PagePrinting.h"
 #include "report/WindowCapture.h"
 
@@ -25,7 +27,7 @@ constexpr const char* kUsage =
     "  prints the setup window, as the Printer command does, into a one-page PDF.\n"
     "  The window starts as the program does and shows the saved setup FILE.K9S\n"
     "  (as File > Load) or the unit on PORT or the demo unit (as READ R/C); the\n"
-    "  script's actions (see README) then run against it before it is printed.\n"
+    "  script's actions (see k9r(1)) then run against it before it is printed.\n"
     "  --landscape turns the page; --codepage and --settings as for k9r script.\n";
 
 struct PrintOptions {
@@ -58,16 +60,16 @@ std::optional<PrintOptions> ParseOptions(int argc, char** argv) {
     } else if (argument == "--landscape") {
       options.orientation = k9r::PageOrientation::Landscape;
     } else {
-      std::cerr << "k9r print: unknown or incomplete option " << argument << "\n";
+      k9r::UsageError(std::cerr, "k9r print", "unknown or incomplete option " + argument);
       return std::nullopt;
     }
   }
   if (options.pdfPath.empty()) {
-    std::cerr << "k9r print: say where the PDF goes (--pdf OUT.pdf)\n";
+    k9r::UsageError(std::cerr, "k9r print", "say where the PDF goes (--pdf OUT.pdf)");
     return std::nullopt;
   }
   if (options.source.Count() > 1) {
-    std::cerr << "k9r print: give one of --file, --port and --demo\n";
+    k9r::UsageError(std::cerr, "k9r print", "give one of --file, --port and --demo");
     return std::nullopt;
   }
   return options;
@@ -114,9 +116,10 @@ int main(int argc, char** argv) {
     }
   }
   const auto options = ParseOptions(argc, argv);
-  if (!options) {
-    std::cerr << kUsage;
-    return 2;
+  if (!options) return 2;
+  if (!options->source.setupFile.empty() &&
+      !k9r::FileArgumentLoadable(options->source.setupFile, "setup file", "print", std::cerr)) {
+    return 1;
   }
 
   // The window is drawn without ever being shown on a screen.

@@ -9,6 +9,7 @@
 
 #include "app/OffscreenPlatform.h"
 #include "cli/LoadedSettings.h"
+#include "cli/UsageError.h"
 #include "editor/SettingsReportContent.h"
 #include "report/SettingsReport.h"
 
@@ -22,7 +23,7 @@ constexpr const char* kUsage =
     "READ R/C does) into a PDF of A4 pages, as File > Print Report prints it: the unit information,\n"
     "the distributor's and the user's details, their remarks and every setting in the window's words\n"
     "(those of `k9r show`), with the print date and the page numbers. --lang FILE gives the language\n"
-    "(data/ENG.ini, data/CHT.ini); --codepage and --settings as for k9r script.\n";
+    "(ENG.ini, CHT.ini in /usr/share/k9r-setup); --codepage and --settings as for k9r script.\n";
 
 struct ReportOptions {
   std::vector<PrintSource> sources;
@@ -44,17 +45,14 @@ std::optional<int> ParseOptions(int argc, char** argv, ReportOptions& options) {
     } else if (auto source = TakeSource(argc, argv, i)) {
       options.sources.push_back(std::move(*source));
     } else {
-      std::cerr << "k9r report: unknown or incomplete option " << argument << "\n" << kUsage;
-      return 2;
+      return UsageError(std::cerr, "k9r report", "unknown or incomplete option " + argument);
     }
   }
   if (options.sources.size() != 1) {
-    std::cerr << "k9r report: name one setup file, --port PORT or --demo\n" << kUsage;
-    return 2;
+    return UsageError(std::cerr, "k9r report", "name one setup file, --port PORT or --demo");
   }
   if (options.pdfPath.empty()) {
-    std::cerr << "k9r report: say where the PDF goes (--pdf OUT.pdf)\n" << kUsage;
-    return 2;
+    return UsageError(std::cerr, "k9r report", "say where the PDF goes (--pdf OUT.pdf)");
   }
   return std::nullopt;
 }

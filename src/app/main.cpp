@@ -1,12 +1,14 @@
 // k9r-setup: the setup window. With --demo it works on the simulated demo
 // unit, with --port PORT on that port, otherwise on the port chosen last.
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/MainWindowView.h"
+#include "ProgramVersion.h"
 #include "editor/AdvancedMode.h"
 #include "app/QtUserInterface.h"
 #include "core/Clock.h"
@@ -29,8 +31,8 @@ constexpr const char* kUsage =
     "                   kept in the user's data folder between runs\n"
     "  --codepage NAME  the code page of setup and language files for this run\n"
     "                   (setupCODEPAGE.txt beside the settings keeps one for every run)\n"
-    "  --link classic   enter the unit's loader afresh before every step, as the older tool\n"
-    "                   did, for a unit that needs it (setupLINK.txt holding classic keeps it)\n"
+    "  --link classic   enter the unit's loader afresh before every step, for a unit that\n"
+    "                   needs it (setupLINK.txt holding classic keeps it)\n"
     "  --advanced       start in advanced mode: the special functions and the memory tables\n"
     "                   open (Tools > Advanced switches it in the window)\n";
 
@@ -42,7 +44,8 @@ struct Options {
   bool advanced = false;
 };
 
-bool ParseOptions(const QStringList& arguments, Options& options) {
+// Empty when the arguments make sense, else what is wrong with them.
+std::string ParseOptions(const QStringList& arguments, Options& options) {
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const bool hasValue = i + 1 < arguments.size();
     if (arguments[i] == "--demo") {
@@ -56,10 +59,10 @@ bool ParseOptions(const QStringList& arguments, Options& options) {
     } else if (arguments[i] == "--link" && hasValue) {
       options.link = arguments[++i].toStdString();
     } else {
-      return false;
+      return "unknown or incomplete option " + arguments[i].toStdString();
     }
   }
-  return !(options.demo && !options.port.empty());
+  return options.demo && !options.port.empty() ? "give either --port PORT or --demo" : "";
 }
 
 }  // namespace
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
   // Answered before the window system is needed, so they work without a display.
   const std::string first = argc == 2 ? argv[1] : "";
   if (first == "--version") {
-    std::cout << "k9r-setup " K9R_VERSION "\n";
+    std::cout << "k9r-setup " << k9r::kProgramVersion << "\n";
     return 0;
   }
   if (first == "--help") {
@@ -76,10 +79,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName("K9R_SETUP");
+  QApplication::setApplicationName("K9R_SETUP");  // also the window's class, StartupWMClass of the desktop entry
+  // Docks and task bars match the window to its desktop entry and icon by these.
+  QGuiApplication::setDesktopFileName("io.k9r.K9rSetup");
+  QApplication::setWindowIcon(QIcon::fromTheme("io.k9r.K9rSetup", QIcon(":/icons/io.k9r.K9rSetup.svg")));
   Options options;
-  if (!ParseOptions(QApplication::arguments(), options)) {
-    std::cerr << kUsage;
+  if (const std::string problem = ParseOptions(QApplication::arguments(), options); !problem.empty()) {
+    std::cerr << "k9r-setup: " << problem << "\nTry 'k9r-setup --help' for more information.\n";
     return 2;
   }
   k9r::ProgramSettings settings(k9r::DefaultSettingsFolders());

@@ -3,8 +3,10 @@
 #include <ostream>
 #include <string>
 
+#include "cli/FileArgument.h"
 #include "cli/SettingsOptions.h"
 #include "cli/UnitReport.h"
+#include "cli/UsageError.h"
 #include "core/Clock.h"
 #include "editor/MainWindow.h"
 #include "editor/ScriptedUserInterface.h"
@@ -36,16 +38,15 @@ int RunDecodeCommand(int argc, char** argv, std::ostream& out, std::ostream& err
       json = true;
     } else if (!options.Take(argc, argv, i)) {
       if (argument.starts_with("--") || !mainFile.empty()) {
-        err << "k9r decode: unknown or incomplete option " << argument << "\n" << kUsage;
-        return 2;
+        return UsageError(err, "k9r decode", "unknown or incomplete option " + argument);
       }
       mainFile = argument;
     }
   }
   if (mainFile.empty()) {
-    err << "k9r decode: name the setup file\n" << kUsage;
-    return 2;
+    return UsageError(err, "k9r decode", "name the setup file");
   }
+  if (!FileArgumentLoadable(mainFile, "setup file", "decode", err)) return 1;
   auto settings = options.MakeSettings(err);
   if (!settings) return 2;
 

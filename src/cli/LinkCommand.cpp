@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/UsageError.h"
 #include "core/SetupImage.h"
 #include "device/BslFrame.h"
 #include "device/PortNames.h"
@@ -24,7 +25,7 @@ constexpr const char* kUsage =
     "HEX256 is the settings block 1080-10FF as 256 hex digits.\n"
     "TYPE is the model type the editor would show: \"K9R\" (default), \"K9R-16A/B\" or \"ERROR TYPE\".\n"
     "options: --verbose (print the byte log), --passwords FILE, --patch FILE,\n"
-    "         --link classic (enter the loader afresh before every step, as the older tool did)\n";
+    "         --link classic (enter the loader afresh before every step, for a unit that needs it)\n";
 
 struct LinkArguments {
   std::string action;
@@ -32,9 +33,17 @@ struct LinkArguments {
   bool verbose = false;
 };
 
+// Says what is wrong and returns false when the arguments make no sense.
 bool ParseLinkArguments(int argc, char** argv, LinkArguments& arguments, std::ostream& err) {
-  if (argc < 3) return false;
+  if (argc < 3) {
+    UsageError(err, "k9r link", "name what to do: read, write or ports");
+    return false;
+  }
   arguments.action = argv[2];
+  if (arguments.action != "read" && arguments.action != "write" && arguments.action != "ports") {
+    UsageError(err, "k9r link", "unknown action " + arguments.action);
+    return false;
+  }
   for (int i = 3; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--verbose") {
@@ -44,7 +53,7 @@ bool ParseLinkArguments(int argc, char** argv, LinkArguments& arguments, std::os
                i + 1 < argc) {
       arguments.values[option] = argv[++i];
     } else {
-      err << "k9r link: unknown or incomplete option " << option << "\n";
+      UsageError(err, "k9r link", "unknown or incomplete option " + option);
       return false;
     }
   }
@@ -110,17 +119,17 @@ int ListPorts(std::ostream& out) {
 }  // namespace
 
 int RunLinkCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  LinkArguments arguments;
-  if (!ParseLinkArguments(argc, argv, arguments, err)) {
-    err << kUsage;
-    return 2;
+  for (int i = 2; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      out << kUsage;
+      return 0;
+    }
   }
+  LinkArguments arguments;
+  if (!ParseLinkArguments(argc, argv, arguments, err)) return 2;
   if (arguments.action == "ports") return ListPorts(out);
   const bool isRead = arguments.action == "read";
-  if ((!isRead && arguments.action != "write") || !arguments.values.count("--port")) {
-    err << kUsage;
-    return 2;
-  }
+  if (!arguments.values.count("--port")) return UsageError(err, "k9r link " + arguments.action, "--port PORT is needed");
   const std::string mode = arguments.values.count("--link") ? arguments.values["--link"] : "session";
   if (mode != "classic" && mode != "session") {
     err << "k9r link: --link takes classic or session\n";

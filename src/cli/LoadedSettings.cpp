@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "cli/FileArgument.h"
 #include "editor/MainWindow.h"
 #include "editor/SettingsInWords.h"
 
@@ -39,8 +40,11 @@ std::string SourceName(const PrintSource& source) {
 
 std::optional<LoadedSettings> LoadSettings(const PrintSource& source, const LoadOptions& options,
                                            const std::string& command, std::ostream& err) {
-  if (!options.languageFile.empty() && !std::filesystem::is_regular_file(options.languageFile)) {
-    err << "k9r " << command << ": cannot read the language file " << options.languageFile << "\n";
+  if (!options.languageFile.empty() &&
+      !FileArgumentLoadable(options.languageFile, "language file", command, err)) {
+    return std::nullopt;
+  }
+  if (!source.setupFile.empty() && !FileArgumentLoadable(source.setupFile, "setup file", command, err)) {
     return std::nullopt;
   }
   auto settings = options.settings.MakeSettings(err);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Clock.h"
 
 namespace k9r {
@@ -10,15 +12,22 @@ namespace k9r {
 class ScriptClock : public Clock {
  public:
   std::uint32_t NowMs() override { return real_ ? steady_.NowMs() : virtual_.NowMs(); }
-  void Pump() override { real_ ? steady_.Pump() : virtual_.Pump(); }
+  void Pump() override {
+    if (!real_) return virtual_.Pump();
+    steady_.Pump();
+    if (onRealPump_) onRealPump_();
+  }
 
   VirtualClock& Virtual() { return virtual_; }
   void UseRealTime(bool real) { real_ = real; }
+  // Runs while a real unit is waited for: what shows the progress.
+  void OnRealPump(std::function<void()> pump) { onRealPump_ = std::move(pump); }
 
  private:
   VirtualClock virtual_;
   SteadyClock steady_;
   bool real_ = false;
+  std::function<void()> onRealPump_;
 };
 
 }  // namespace k9r

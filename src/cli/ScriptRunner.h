@@ -28,6 +28,7 @@ class ScriptRunner {
 
   MainWindow& Window() { return window_; }
   ScriptedUserInterface& Ui() { return ui_; }
+  ScriptClock& RunClock() { return clock_; }
 
   // From now on the device link works on the serial port NAME in real time
   // (the action port, with the product data files found where the program

@@ -6,6 +6,7 @@
 
 #include "cli/LoadedSettings.h"
 #include "cli/SettingsDocument.h"
+#include "cli/UsageError.h"
 #include "editor/SettingsInWords.h"
 
 namespace k9r {
@@ -15,10 +16,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: k9r show FILE.K9S|--port PORT|--demo [--json] [--lang FILE] [--codepage NAME] [--settings DIR]\n"
     "Prints every setting of a saved setup or of a unit, one a line, grouped as the window groups them\n"
-    "and in the window's words: those of the language file FILE (data/ENG.ini, data/CHT.ini), else\n"
+    "and in the window's words: those of the language file FILE (ENG.ini, CHT.ini in /usr/share/k9r-setup), else\n"
     "of the language the window starts in. Settings the window hides as the others stand are left out.\n"
     "Bytes that name no setting are listed at the end with their addresses.\n"
-    "--json prints every setting as a value of its own (see docs/show.schema.json).\n";
+    "--json prints every setting as a value of its own (described by /usr/share/doc/k9r-setup/show.schema.json).\n";
 
 void PrintGroup(std::ostream& out, const WordedGroup& group) {
   if (group.settings.empty()) return;
@@ -51,13 +52,11 @@ int RunShowCommand(int argc, char** argv, std::ostream& out, std::ostream& err) 
     } else if (auto source = TakeSource(argc, argv, i)) {
       sources.push_back(std::move(*source));
     } else {
-      err << "k9r show: unknown or incomplete option " << argument << "\n" << kUsage;
-      return 2;
+      return UsageError(err, "k9r show", "unknown or incomplete option " + argument);
     }
   }
   if (sources.size() != 1) {
-    err << "k9r show: name one setup file, --port PORT or --demo\n" << kUsage;
-    return 2;
+    return UsageError(err, "k9r show", "name one setup file, --port PORT or --demo");
   }
   const auto loaded = LoadSettings(sources.front(), options, "show", err);
   if (!loaded) return 1;

@@ -3,11 +3,14 @@
 #include <fstream>
 #include <map>
 
+#include "cli/FileArgument.h"
 #include "cli/ImageFile.h"
 #include "cli/ScriptRunner.h"
 #include "cli/SettingsOptions.h"
+#include "cli/TerminalProgress.h"
 #include "cli/UnitConnection.h"
 #include "cli/UnitReport.h"
+#include "cli/UsageError.h"
 #include "core/ByteMap.h"
 #include "core/UnitSettings.h"
 #include "editor/DeviceLink.h"
@@ -21,8 +24,9 @@ namespace k9r {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: k9r read  --port PORT|--demo [--json] [--save FILE.K9S] [options]\n"
-    "       k9r write --port PORT|--demo --image FILE [--model-type TYPE] [--yes] [--other-unit] [options]\n"
+    "usage: k9r read  --port PORT|--demo [--json] [--save FILE.K9S] [--quiet] [options]\n"
+    "       k9r write --port PORT|--demo --image FILE [--model-type TYPE] [--yes] [--other-unit] [--quiet]\n"
+    "                 [options]\n"
     "Reads a unit and decodes it as the window's Read does, or writes an image as its Write does.\n"
     "PORT is COMn (COM1 is /dev/ttyS0) or a device path such as /dev/ttyUSB0.\n"
     "--demo uses the simulated demo unit, whose memory is kept in the user's data folder.\n"
@@ -31,6 +35,8 @@ constexpr const char* kUsage =
     "FILE holds the 128 bytes of 1080-10FF as hex digits (the image lines that k9r read prints will do).\n"
     "TYPE is the model type the editor shows: \"K9R\" (default) or \"K9R-16A/B\".\n"
     "--yes writes without asking first.\n"
+    "--quiet shows no progress; without it a read or write of a unit on a port shows its progress on\n"
+    "        standard error when that is a terminal.\n"
     "--other-unit writes even when the image would give the unit another ID code; without it such a\n"
     "             write stops before anything is erased.\n"
     "options: --passwords FILE, --patch FILE (the product data files),\n"
@@ -41,6 +47,7 @@ struct UnitArguments {
   bool json = false;
   bool yes = false;
   bool otherUnit = false;
+  bool quiet = false;
   std::map<std::string, std::string> values;
   UnitChoice unit;
   SettingsOptions settings;
@@ -56,6 +63,8 @@ bool ParseUnitArguments(int argc, char** argv, UnitArguments& arguments, std::os
       arguments.json = true;
     } else if (option == "--yes" && arguments.write) {
       arguments.yes = true;
+    } else if (option == "--quiet") {
+      arguments.quiet = true;
     } else if (option == "--other-unit" && arguments.write) {
       arguments.otherUnit = true;
     } else if (arguments.settings.Take(argc, argv, i)) {
@@ -69,16 +78,16 @@ bool ParseUnitArguments(int argc, char** argv, UnitArguments& arguments, std::os
                i + 1 < argc) {
       arguments.values[option] = argv[++i];
     } else {
-      err << "k9r " << argv[1] << ": unknown or incomplete option " << option << "\n";
+      UsageError(err, "k9r " + std::string(argv[1]), "unknown or incomplete option " + option);
       return false;
     }
   }
   if (arguments.unit.demo == !arguments.unit.port.empty()) {
-    err << "k9r " << argv[1] << ": give either --port PORT or --demo\n";
+    UsageError(err, "k9r " + std::string(argv[1]), "give either --port PORT or --demo");
     return false;
   }
   if (arguments.write && !arguments.values.count("--image")) {
-    err << "k9r write: --image FILE is needed\n";
+    UsageError(err, "k9r write", "--image FILE is needed");
     return false;
   }
   return true;
@@ -87,7 +96,7 @@ bool ParseUnitArguments(int argc, char** argv, UnitArguments& arguments, std::os
 // Asks on the terminal before the window's own question, which then takes
 // the answer given here.
 bool ConfirmOnTerminal(std::istream& in, std::ostream& prompt) {
-  prompt << "Do you want to Write DATA to R/C ???` [y/N] " << std::flush;
+  prompt << "Write this image into the unit? [y/N] " << std::flush;
   std::string answer;
   std::getline(in, answer);
   return answer == "y" || answer == "Y" || answer == "yes";
@@ -106,17 +115,17 @@ bool SaveRead(MainWindow& window, const std::string& mainFile, std::ostream& err
 }  // namespace
 
 int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
-  if (argc == 3 && (std::string(argv[2]) == "--help" || std::string(argv[2]) == "-h")) {
-    out << kUsage;
-    return 0;
+  for (int i = 2; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      out << kUsage;
+      return 0;
+    }
   }
   UnitArguments arguments;
-  if (!ParseUnitArguments(argc, argv, arguments, err)) {
-    err << kUsage;
-    return 2;
-  }
+  if (!ParseUnitArguments(argc, argv, arguments, err)) return 2;
   std::optional<BlockImage> image;
   if (arguments.write) {
+    if (!FileArgumentLoadable(arguments.values["--image"], "image file", "write", err)) return 2;
     std::ifstream file(arguments.values["--image"]);
     std::string error = "cannot open the file";
     if (file) image = ParseImageFile(file, error);
@@ -134,6 +143,10 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
   window.SetSettings(std::move(*settings));
   window.StartUp();
   if (!ConnectUnit(runner, arguments.unit, err)) return 1;
+  TerminalProgress progress(window.Controls().Get<ProgressBar>("ProgressBar1"),
+                            arguments.write ? "k9r write: writing the unit" : "k9r read: reading the unit", err,
+                            !arguments.quiet && StandardErrorIsTerminal());
+  runner.RunClock().OnRealPump([&progress] { progress.Update(); });
 
   bool succeeded = false;
   if (arguments.write) {
@@ -148,6 +161,7 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     // The warning about another unit's ID code, asked only when it applies.
     runner.Ui().QueueAnswer({arguments.otherUnit ? Kind::Yes : Kind::No, ""});
     window.Transfer().WriteSetupData();
+    progress.Finish();
     succeeded = window.Link().LastResult().Succeeded();
     switch (window.Transfer().LastWriteStop()) {
       case UnitTransfer::WriteStop::OtherUnit:
@@ -167,9 +181,11 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     }
   } else {
     window.Transfer().ReadSetupData();
+    progress.Finish();
     succeeded = window.Transfer().LastReadDecoded();
     if (arguments.values.count("--save")) succeeded = SaveRead(window, arguments.values["--save"], err) && succeeded;
   }
+  runner.RunClock().OnRealPump({});
   DisconnectUnit(runner, arguments.unit, err);
 
   if (arguments.write) {

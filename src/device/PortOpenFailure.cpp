@@ -1,6 +1,7 @@
 #include "device/PortOpenFailure.h"
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,11 +16,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string GroupOf(const std::string& device) {
+std::string GroupName(gid_t id) {
+  const group* found = ::getgrgid(id);
+  return found ? found->gr_name : std::to_string(id);
+}
+
+std::string UserName(uid_t id) {
+  const passwd* found = ::getpwuid(id);
+  return found ? found->pw_name : std::to_string(id);
+}
+
+// Serial ports are handed to users through the group dialout (Debian and
+// most others) or uucp (Arch and others). Any other group the device has
+// (tty, root, a vendor's) is not one to join for a serial port: the device
+// needs a udev rule, or its owner's help.
+std::string NoPermissionAdvice(const std::string& device) {
   struct stat status {};
-  if (::stat(device.c_str(), &status) != 0) return {};
-  const group* owner = ::getgrgid(status.st_gid);
-  return owner ? owner->gr_name : std::to_string(status.st_gid);
+  if (::stat(device.c_str(), &status) != 0) return "You may not open " + device + ".";
+  const std::string group = GroupName(status.st_gid);
+  if (group == "dialout" || group == "uucp") {
+    return "You may not open " + device + ": it belongs to the group " + group +
+           ". Add yourself to that group with\n    sudo usermod -aG " + group +
+           " $USER\nthen log out and log in again: the new group counts from the next login.";
+  }
+  const std::string owner = UserName(status.st_uid);
+  return "You may not open " + device + ": it belongs to the user " + owner + " and the group " + group +
+         ", which is no group for serial port users. Ask " + owner +
+         " to let you use it, or have an administrator give it to the group dialout with a udev rule, "
+         "for example this line in /etc/udev/rules.d/70-k9r-serial.rules:\n    SUBSYSTEM==\"tty\", KERNEL==\"" +
+         fs::path(device).filename().string() + "\", GROUP=\"dialout\", MODE=\"0660\"";
 }
 
 std::string ProgramName(const fs::path& process) {
@@ -64,13 +89,8 @@ std::string DescribePortOpenFailure(const std::string& device, int error) {
     case ENXIO:
       return "There is no serial port " + device + ". Is the adapter plugged in, and is this its name?";
     case EACCES:
-    case EPERM: {
-      const std::string group = GroupOf(device);
-      if (group.empty() || group == "root") return "You may not open " + device + ".";
-      return "You may not open " + device + ": it belongs to the group " + group +
-             ". Add yourself to that group with\n    sudo usermod -aG " + group +
-             " $USER\nthen log out and log in again: the new group counts from the next login.";
-    }
+    case EPERM:
+      return NoPermissionAdvice(device);
     case EBUSY:
     case EWOULDBLOCK: {
       const std::vector<std::string> holders = ProgramsHoldingDevice(device);

@@ -34,10 +34,14 @@ std::string JoinFaults(const std::vector<std::string>& faults) {
   return joined;
 }
 
+// The running program's folder when product data may lie there: a copy run
+// where it was built or unpacked. An installed program's folder (PREFIX/bin,
+// PREFIX/libexec/k9r-setup) holds programs only, and is not offered.
 std::string ProgramFolder() {
   std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : self.parent_path().string();
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  if (error || folder.filename() == "bin" || folder.parent_path().filename() == "libexec") return {};
+  return folder.string();
 }
 
 template <typename Content, typename Parser>

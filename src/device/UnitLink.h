@@ -19,7 +19,7 @@ namespace k9r {
 // When the link enters the unit's loader.
 enum class EntryMode {
   OncePerOperation,  // one entry and one password per read or write
-  EveryStep,         // "classic": a fresh entry and password before every step, as the older tool did
+  EveryStep,         // "classic": a fresh entry and password before every step, for units that need it
 };
 
 // Whether a write goes ahead once the unit and what its settings block

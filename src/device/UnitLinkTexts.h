@@ -1,8 +1,7 @@
 #pragma once
 
 // The link's own texts: its status lines and the built-in messages that a
-// language file may replace. They are the older tool's, kept as technicians
-// know them.
+// language file may replace, worded as technicians know them.
 namespace k9r::linktext {
 
 inline constexpr const char* kStatusTitle = "K-9R 設定程式狀態";

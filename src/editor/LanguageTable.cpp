@@ -138,7 +138,7 @@ std::vector<ListLines> BuildListRebuilds() {
       {"REMOTE_SET_SW", {48, 47}},
       {"POWER_ON_OFF_SW", LineRange(67, 70)},
       {"R0_KEY_EMS", {43, 44}},
-      // Not rebuilt by the older tool, which left the F1 key's choice in English.
+      // The F1 key's choice takes the same two texts as the R0 key's EMS.
       {"CONTROL_FUNC_F1", {43, 44}},
   };
   lists.insert(lists.end(), singles.begin(), singles.end());

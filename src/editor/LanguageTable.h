@@ -47,13 +47,13 @@ struct FeatureEnable {
 
 inline constexpr int kTabCaptionCount = 5;  // tab k from line k
 const std::vector<CaptionLine>& CaptionLines();
-// Captions and toolbar captions of this program's own lines, which older
+// Captions and toolbar captions of this program's own lines, which many
 // language files leave empty: only a line with text replaces the English.
 // The toolbar buttons keep their keys, which the dispatch compares.
 const std::vector<CaptionLine>& OwnCaptionLines();
 const std::vector<ToolbarLine>& OwnToolbarCaptionLines();
-// The program's own texts beyond the controls, from lines older files leave
-// empty.
+// The program's own texts beyond the controls, from lines many language
+// files leave empty.
 struct OwnTextLine {
   int line;
   std::string OwnTexts::*text;

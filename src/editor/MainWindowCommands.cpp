@@ -4,6 +4,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "ProgramVersion.h"
 #include "editor/AdvancedMode.h"
 #include "editor/ControlSnapshot.h"
 #include "editor/MainWindow.h"
@@ -89,7 +90,8 @@ void MainWindow::ShowVersion() {
   const auto languageFile = ChooseLanguageFile(language_.filePath, settings_.ProgramDir());
   const std::string language = languageFile ? languageFile->string() : "none (built-in English texts)";
   const std::filesystem::path guide = UserGuideFile();
-  const std::string text = std::string(kVersionText) + "\n\nLanguage file: " + language +
+  const std::string text = std::string(kVersionText) + "\n\nProgram version: " + kProgramVersion +
+                           "\nLanguage file: " + language +
                            "\nLoader passwords: " + FoundOrNot(passwordsFile_) +
                            "\nLoader 1.10 patch: " + FoundOrNot(loaderPatchFile_) +
                            "\nUser guide: " + FoundOrNot(std::filesystem::exists(guide) ? guide.string() : "") +

@@ -73,8 +73,8 @@ std::vector<std::string> FirstItems(PairList list, int count) {
   return {items.begin(), items.begin() + count};
 }
 
-// The design-time lists of pair 5 come from an older layout; a language
-// file gives pair 5 the items of the other pairs.
+// Pair 5 starts with lists of its own; a language file gives pair 5 the
+// items of the other pairs.
 struct PairListItems {
   std::vector<std::string> firstKey;
   std::vector<std::string> secondKey;

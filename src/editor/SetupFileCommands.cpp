@@ -93,8 +93,8 @@ ImageFileCells UpperHalfCells(MainWindow& window) {
   return cells;
 }
 
-// The file name of a recorded path, written with \ by the older tool or
-// with / by this program.
+// The file name of a recorded path: a Windows path written with \, or a
+// path written with /.
 std::string RecordedFileName(const std::string& recorded) {
   const std::size_t separator = recorded.find_last_of("/\\");
   return separator == std::string::npos ? recorded : recorded.substr(separator + 1);

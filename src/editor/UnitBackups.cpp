@@ -12,6 +12,7 @@
 #include "files/SetupFile.h"
 #include "files/TextFile.h"
 #include "device/ProductData.h"
+#include "editor/MainWindow.h"
 #include "editor/SetupFileCommands.h"
 
 namespace k9r {
@@ -47,15 +48,52 @@ fs::path UnitBackups::NewBackupFile(const std::string& serialNumber, std::chrono
 
 namespace {
 
+// Whether backup a of a unit was kept after backup b. The names carry the
+// second of the backup; backups of the same second (a read, the backup
+// before a write and a read after it) follow the order they were written.
+bool KeptLater(const fs::path& a, const fs::path& b) {
+  const std::string secondA = a.stem().string().substr(a.parent_path().filename().string().size());
+  const std::string secondB = b.stem().string().substr(b.parent_path().filename().string().size());
+  constexpr std::size_t kSecondLength = 16;  // "-YYYYMMDD-HHMMSS"
+  if (secondA.substr(0, kSecondLength) != secondB.substr(0, kSecondLength)) return secondA > secondB;
+  std::error_code error;
+  return fs::last_write_time(a, error) > fs::last_write_time(b, error);
+}
+
+void RemoveBackup(const fs::path& mainFile) {
+  std::error_code error;
+  for (Companion companion : kCompanions) fs::remove(CompanionPathForSave(mainFile, companion), error);
+  fs::remove(mainFile, error);
+}
+
 // A backup is whole or absent: its main file is written last, and what was
 // written of one that failed is taken away again.
 std::optional<fs::path> KeptWhole(const fs::path& mainFile, const std::function<bool(const fs::path&)>& write) {
   if (mainFile.empty()) return std::nullopt;
   if (write(mainFile)) return mainFile;
-  std::error_code error;
-  for (Companion companion : kCompanions) fs::remove(CompanionPathForSave(mainFile, companion), error);
-  fs::remove(mainFile, error);
+  RemoveBackup(mainFile);
   return std::nullopt;
+}
+
+// The main-file lines of the unit information: serial number, the two
+// production dates and the model type.
+constexpr int kUnitInformationLines[] = {18, 19, 20, 21};
+
+// Whether two backups hold the same unit as it stood: the same settings
+// block, unit information and model. Contacts and remarks are the user's
+// notes, not the unit's state.
+bool SameUnitState(const fs::path& a, const fs::path& b, const std::string& codePage) {
+  const auto imageA = ReadTextLines(CompanionPathForSave(a, Companion::Image), codePage);
+  const auto imageB = ReadTextLines(CompanionPathForSave(b, Companion::Image), codePage);
+  const auto mainA = ReadTextLines(a, codePage);
+  const auto mainB = ReadTextLines(b, codePage);
+  if (!imageA || !imageB || !mainA || !mainB || *imageA != *imageB) return false;
+  const MainFileTable tableA = MainFileTableFromLines(*mainA);
+  const MainFileTable tableB = MainFileTableFromLines(*mainB);
+  return std::all_of(std::begin(kUnitInformationLines), std::end(kUnitInformationLines), [&](int line) {
+    const auto at = static_cast<std::size_t>(line);
+    return tableA[at] == tableB[at];
+  });
 }
 
 }  // namespace
@@ -63,9 +101,17 @@ std::optional<fs::path> KeptWhole(const fs::path& mainFile, const std::function<
 std::optional<fs::path> UnitBackups::Keep(MainWindow& window, const std::string& serialNumber,
                                           std::chrono::system_clock::time_point readAt) const {
   if (!Enabled()) return std::nullopt;
-  return KeptWhole(NewBackupFile(serialNumber, readAt, ""), [&window](const fs::path& mainFile) {
-    return WriteSetupFiles(window, mainFile, WriteOrder::MainFileLast);
-  });
+  const std::optional<fs::path> newest = Latest(serialNumber);
+  const std::optional<fs::path> kept =
+      KeptWhole(NewBackupFile(serialNumber, readAt, ""), [&window](const fs::path& mainFile) {
+        return WriteSetupFiles(window, mainFile, WriteOrder::MainFileLast);
+      });
+  // A unit read as its newest backup holds it adds nothing to its history.
+  if (kept && newest && SameUnitState(*kept, *newest, window.Settings().CodePage())) {
+    RemoveBackup(*kept);
+    return newest;
+  }
+  return kept;
 }
 
 std::optional<fs::path> UnitBackups::KeepBeforeWrite(MainWindow& window, const UnitSetupContent& unit,
@@ -83,9 +129,7 @@ std::vector<fs::path> UnitBackups::All(const std::string& serialNumber) const {
   for (const auto& entry : fs::directory_iterator(UnitFolder(serialNumber), error)) {
     if (entry.path().extension() == kSetupExtension) backups.push_back(entry.path());
   }
-  // The names carry the time of the backup, so the greatest is the latest.
-  std::sort(backups.begin(), backups.end(),
-            [](const fs::path& a, const fs::path& b) { return a.stem().string() > b.stem().string(); });
+  std::sort(backups.begin(), backups.end(), KeptLater);
   return backups;
 }
 
@@ -110,8 +154,7 @@ std::vector<UnitBackups::KeptBackup> UnitBackups::List(const std::string& firstS
     const bool aFirst = a.serialNumber == firstSerialNumber;
     const bool bFirst = b.serialNumber == firstSerialNumber;
     if (aFirst != bFirst) return aFirst;
-    return a.mainFile.stem().string().substr(a.serialNumber.size()) >
-           b.mainFile.stem().string().substr(b.serialNumber.size());
+    return KeptLater(a.mainFile, b.mainFile);
   });
   return backups;
 }

@@ -16,7 +16,8 @@ class MainWindow;
 
 // Every unit read is kept as a setup (the four files of Save) in a folder of
 // its serial number, named by the time of the read, so that the settings a
-// unit held before a write can always be loaded and written back.
+// unit held before a write can always be loaded and written back: the
+// unit's history, with a new entry only when the unit changed.
 class UnitBackups {
  public:
   // Without a folder nothing is kept.
@@ -25,7 +26,9 @@ class UnitBackups {
   const std::filesystem::path& Folder() const { return folder_; }
 
   // Writes the window's setup as read from unit serialNumber: the main
-  // file's path, or nullopt when it could not be written.
+  // file's path, or nullopt when it could not be written. A read that finds
+  // the unit as its newest backup holds it (settings block, unit
+  // information, model) keeps no new one and gives that backup's path.
   std::optional<std::filesystem::path> Keep(MainWindow& window, const std::string& serialNumber,
                                             std::chrono::system_clock::time_point readAt) const;
   // Writes what unit.serialNumber held just before a write replaced it.

@@ -6,8 +6,8 @@
 
 namespace k9r {
 
-// Files of the older tool are in the Windows ANSI code page of the PC that
-// wrote them; inside the program every text is UTF-8. Conversion happens only
+// The setup and language files technicians keep are in the Windows ANSI code
+// page of the PC that wrote them; inside the program every text is UTF-8. Conversion happens only
 // where a file is read or written.
 inline constexpr const char* kDefaultCodePage = "WINDOWS-1252";
 

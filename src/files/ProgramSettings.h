@@ -80,8 +80,8 @@ class ProgramSettings {
   bool OverrideCodePage(const std::string& codePage);
   bool WriteCodePage(const std::string& codePage) const;
 
-  // Whether the link enters the unit's loader afresh before every step, as
-  // the older tool did, for a unit that needs it: the command line's
+  // Whether the link enters the unit's loader afresh before every step, for
+  // a unit that needs it (the classic link mode): the command line's
   // choice, else "classic" in setupLINK.txt. Otherwise once an operation.
   bool ClassicLink() const;
   // False (and nothing changes) for a name other than classic or session.

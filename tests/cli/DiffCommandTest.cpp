@@ -58,7 +58,7 @@ TEST_F(DiffCommandTest, AnErrorExitsTwoAndSaysWhy) {
   const std::pair<std::string, std::string> cases[] = {
       {"diff " + before_, "name two setups or units to compare"},
       {"diff " + before_ + " --demo --colour", "unknown or incomplete option --colour"},
-      {"diff " + before_ + " " + missing, missing + " gave the window no setup"},
+      {"diff " + before_ + " " + missing, "k9r diff: " + missing + ": No such file or directory\n"},
   };
   for (const auto& [arguments, message] : cases) {
     const RunResult run = RunK9r(arguments, "");

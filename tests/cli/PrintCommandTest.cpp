@@ -105,7 +105,8 @@ TEST_F(PrintCommandTest, FailuresSayWhyAndLeaveNoPdf) {
       {"print --pdf " + pdf + " --script -", "select SSTab1 4\n", 2, "script line 1: tab 4 is closed"},
       {"print --pdf " + pdf + " --script -", "answer yes\nclick mnuexit\n", 2, "the program ended"},
       {"print --pdf " + folder_.string() + "/no/such/folder.pdf", "", 1, "cannot write"},
-      {"print --pdf " + pdf + " --file " + Pdf("missing.K9S"), "", 1, "The setup could not be loaded.\nk9r print: nothing to print"},
+      {"print --pdf " + pdf + " --file " + Pdf("missing.K9S"), "", 1,
+       "k9r print: " + Pdf("missing.K9S") + ": No such file or directory\n"},
       {"print --pdf " + pdf + " --demo --file " + Pdf("missing.K9S"), "", 2, "give one of --file, --port and --demo"},
   };
   for (const Case& c : cases) {

@@ -119,7 +119,7 @@ TEST_F(ReportCommandTest, ReportSaysWhichArgumentSourceOrFileFailed) {
       {"report --pdf " + Pdf(), 2, "k9r report: name one setup file, --port PORT or --demo"},
       {"report --demo", 2, "k9r report: say where the PDF goes (--pdf OUT.pdf)"},
       {"report --demo --colour --pdf " + Pdf(), 2, "k9r report: unknown or incomplete option --colour"},
-      {"report " + missing + " --pdf " + Pdf(), 1, "k9r report: " + missing + " gave the window no setup"},
+      {"report " + missing + " --pdf " + Pdf(), 1, "k9r report: " + missing + ": No such file or directory\n"},
       {"report --demo --pdf /nonexistent-folder/report.pdf", 1,
        "k9r report: cannot write /nonexistent-folder/report.pdf"},
   };

@@ -80,9 +80,11 @@ TEST_F(SettingsCommandTest, ShowSaysWhichSourceOrOptionFailed) {
   } cases[] = {
       {"show", 2, "name one setup file, --port PORT or --demo"},
       {"show --demo --colour", 2, "unknown or incomplete option --colour"},
-      {"show " + (folder_ / "missing.K9S").string(), 1, (folder_ / "missing.K9S").string() + " gave the window no setup"},
+      {"show " + (folder_ / "missing.K9S").string(), 1,
+       "k9r show: " + (folder_ / "missing.K9S").string() + ": No such file or directory\n"},
+      {"show " + folder_.string(), 1, "k9r show: " + folder_.string() + ": Is a directory\n"},
       {"show --demo --lang " + (folder_ / "none.ini").string(), 1,
-       "cannot read the language file " + (folder_ / "none.ini").string()},
+       "k9r show: " + (folder_ / "none.ini").string() + ": No such file or directory\n"},
   };
   for (const auto& c : cases) {
     const RunResult run = RunK9r(c.arguments, "");

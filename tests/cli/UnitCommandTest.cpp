@@ -115,7 +115,8 @@ TEST_F(UnitCommandTest, AWriteNotConfirmedOnTheTerminalWritesNothing) {
   image.replace(image.find("1090: ") + 21, 2, "14");  // 20 EMS times: a setup the unit can take
   const RunResult write = RunK9r("write --demo --image " + ImageFile("# changed\n" + image), "n\n");
   EXPECT_EQ(write.status, 1);
-  EXPECT_NE(write.err.find("Do you want to Write DATA to R/C ???`"), std::string::npos) << write.err;
+  EXPECT_NE(write.err.find("Write this image into the unit? [y/N] "), std::string::npos) << write.err;
+  EXPECT_EQ(write.err.find('`'), std::string::npos) << write.err;
   EXPECT_NE(write.err.find("nothing was written: the write was not confirmed"), std::string::npos) << write.err;
   EXPECT_EQ(write.err.find("not for this unit"), std::string::npos) << write.err;
   EXPECT_EQ(ImageLines(RunK9r("read --demo", "").out), held);
@@ -182,7 +183,8 @@ TEST_F(UnitCommandTest, AReadThatFailsSavesNothingAndADecodeOfNoFileSaysSo) {
   EXPECT_FALSE(fs::exists(setup));
   const RunResult decode = RunK9r("decode " + setup, "");
   EXPECT_EQ(decode.status, 1);
-  EXPECT_EQ(decode.out, "message (error) \" K9R Message\": The setup could not be loaded.\n");
+  EXPECT_EQ(decode.out, "");
+  EXPECT_EQ(decode.err, "k9r decode: " + setup + ": No such file or directory\n");
 }
 
 TEST(UnitScriptTest, DemoReadChangeWriteAndDecode) {

@@ -88,5 +88,24 @@ TEST(PortOpenFailureTest, NoPermissionGivesTheCommandThatMendsIt) {
                 "then log out and log in again: the new group counts from the next login.");
 }
 
+TEST(PortOpenFailureTest, NoPermissionOnAPortOfAnotherGroupAdvisesAUdevRule) {
+  // tty and root are no groups to hand out: joining them is never the advice.
+  if (::geteuid() != 0) GTEST_SKIP() << "giving the file to root and tty needs root";
+  testing::TempFolder folder;
+  const std::string device = (folder.Path() / "ttyFAKE2").string();
+  std::ofstream(device) << "";
+  for (const char* name : {"tty", "root"}) {
+    const group* owner = ::getgrnam(name);
+    if (!owner) continue;
+    ASSERT_EQ(::chown(device.c_str(), 0, owner->gr_gid), 0) ;
+    EXPECT_EQ(DescribePortOpenFailure(device, EACCES),
+              "You may not open " + device + ": it belongs to the user root and the group " + name +
+                  ", which is no group for serial port users. Ask root to let you use it, or have an administrator "
+                  "give it to the group dialout with a udev rule, for example this line in "
+                  "/etc/udev/rules.d/70-k9r-serial.rules:\n"
+                  "    SUBSYSTEM==\"tty\", KERNEL==\"ttyFAKE2\", GROUP=\"dialout\", MODE=\"0660\"");
+  }
+}
+
 }  // namespace
 }  // namespace k9r

@@ -163,8 +163,8 @@ TEST_F(LanguageTest, ShortFileEmptiesLaterCaptionsAndMessagesFallBackToEnglish) 
   EXPECT_EQ(Text("READ_SETUP_DATA"), "t30");
   EXPECT_EQ(Text("mnuload"), "") << "lines the file lacks are empty texts";
   EXPECT_EQ(Text("USER_FRAME"), "");
-  // Files of the older tool leave this program's own lines empty: their
-  // captions stay English rather than go blank.
+  // A language file without this program's own lines leaves them empty:
+  // their captions stay English rather than go blank.
   EXPECT_EQ(Text("PAIR_COLUMN_TITLE(0)"), "Pair / Mode");
   EXPECT_EQ(Text("RC_INFOMATION"), "RECEIVER FUNCTION");
   EXPECT_EQ(window_.K9R_P1_Toolbar().Buttons()[2].caption, "New");

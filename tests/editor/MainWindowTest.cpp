@@ -6,6 +6,7 @@
 
 #include "TempFolder.h"
 #include "core/Clock.h"
+#include "ProgramVersion.h"
 #include "editor/MainWindow.h"
 #include "editor/ModelDump.h"
 #include "editor/ScriptedUserInterface.h"
@@ -224,7 +225,8 @@ TEST_F(MainWindowTest, VersionBox) {
   window_.Menu("mmuVer").Click();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text,
-            " K9R SETUP PROGRAM V7.10M(01/01/2012)\n\nLanguage file: none (built-in English texts)\n"
+            " K9R SETUP PROGRAM V7.10M(01/01/2012)\n\nProgram version: " + std::string(kProgramVersion) +
+                "\nLanguage file: none (built-in English texts)\n"
             "Loader passwords: not found\nLoader 1.10 patch: not found\nUser guide: not found\n\n"
             "Settings files: not kept\nBackups of the units: not kept")
       << "a window without settings folders, data files and backups";

@@ -58,15 +58,26 @@ class UnitBackupsTest : public UnitTest {
   k9r::testing::TempFolder folder_;
 };
 
-TEST_F(UnitBackupsTest, EveryReadKeepsTheUnitsBytesAsTheyWereRead) {
+TEST_F(UnitBackupsTest, ReadsKeepTheUnitsBytesAsReadAndANewBackupOnlyWhenTheUnitChanged) {
   ConnectUnit(UnitWith({{0x1095, 0x0B}}));  // an EMS count the editor shows as 5, and rewrites
   const std::string stored = UnitSettings();
   Read();
   Read();
-  const auto backups = Backups("24000123");
-  ASSERT_EQ(backups.size(), 2u);
+  Read();
+  auto backups = Backups("24000123");
+  ASSERT_EQ(backups.size(), 1u) << "three reads of an unchanged unit";
   EXPECT_EQ(BackupImage(backups[0]), stored);
-  EXPECT_EQ(BackupImage(backups[1]), stored);
+
+  ConnectUnit(UnitWith({{0x1095, 0x0B}, {0x10D0, 0xA5}}));  // the same unit, changed since
+  const std::string changed = UnitSettings();
+  Read();
+  backups = Backups("24000123");
+  ASSERT_EQ(backups.size(), 2u);
+  std::vector<std::string> images{BackupImage(backups[0]), BackupImage(backups[1])};
+  std::sort(images.begin(), images.end());
+  std::vector<std::string> expected{stored, changed};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(images, expected);
 }
 
 TEST_F(UnitBackupsTest, ARefusedReadKeepsNothing) {

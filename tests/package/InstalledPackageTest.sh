@@ -41,7 +41,7 @@ export QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
 cd "$HOME"
 
-for program in k9r k9r-setup; do
+for program in k9r k9r-setup k9r-unit-sim; do
   run "$usr/bin/$program" --version
   [ "$(cat "$scratch/out")" = "$program $version" ] || fail "$program --version printed: $(cat "$scratch/out")"
 done
@@ -78,6 +78,40 @@ for page in "$usr"/share/man/man1/*.1.gz; do
   [ ! -s "$scratch/out" ] || { cat "$scratch/out" >&2; fail "man warns about $page"; }
 done
 run desktop-file-validate "$usr/share/applications/io.k9r.K9rSetup.desktop"
+grep -qx 'StartupWMClass=K9R_SETUP' "$usr/share/applications/io.k9r.K9rSetup.desktop" ||
+  fail "the desktop entry names no StartupWMClass"
+
+# The icon at each size menus and docks ask for, drawn from the SVG.
+for size in 16 22 24 32 48 64 128 256; do
+  icon=$usr/share/icons/hicolor/${size}x${size}/apps/io.k9r.K9rSetup.png
+  [ -f "$icon" ] || fail "no $size px icon"
+  # The PNG header's width and height.
+  [ "$(od -An -tu4 --endian=big -j16 -N8 "$icon" | tr -s ' ')" = " $size $size" ] || fail "$icon is not $size x $size"
+done
+
+# The bash completion offers the commands, a command's options, the ports
+# and the setup files.
+completion=$usr/share/bash-completion/completions/k9r
+complete_k9r() {
+  bash -c 'source /usr/share/bash-completion/bash_completion
+    source "$0"
+    COMP_WORDS=("$@") COMP_CWORD=$(($# - 1)) COMP_LINE="$*"
+    COMP_POINT=${#COMP_LINE}
+    _k9r k9r "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf "%s\n" "${COMPREPLY[@]}"' "$completion" "$@" >"$scratch/out"
+}
+complete_k9r k9r sh
+expect_output show
+complete_k9r k9r read --d
+expect_output --demo
+complete_k9r k9r link ""
+expect_output ports
+touch "$HOME/crane.K9S" "$HOME/notes.txt"
+complete_k9r k9r show ""
+expect_output crane.K9S
+! grep -q notes.txt "$scratch/out" || fail "the completion of a setup file offers notes.txt"
+complete_k9r k9r read --port /dev/tty
+[ ! -e /dev/ttyS0 ] || expect_output /dev/ttyS0
 run appstreamcli validate --no-net "$usr/share/metainfo/io.k9r.K9rSetup.metainfo.xml"
 
 list_usr >"$scratch/usr-after"

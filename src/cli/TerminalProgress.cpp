@@ -1,0 +1,29 @@
+#include "cli/TerminalProgress.h"
+
+#include <unistd.h>
+
+#include "editor/Controls.h"
+
+namespace k9r {
+
+TerminalProgress::TerminalProgress(const ProgressBar& bar, std::string line, std::ostream& err, bool shown)
+    : bar_(bar), line_(std::move(line)), err_(err), shown_(shown) {}
+
+TerminalProgress::~TerminalProgress() { Finish(); }
+
+void TerminalProgress::Finish() {
+  if (shown_ && lastValue_ >= 0) err_ << "\r\033[K" << std::flush;
+  lastValue_ = -1;
+}
+
+void TerminalProgress::Update() {
+  if (!shown_ || bar_.Value() == lastValue_) return;
+  lastValue_ = bar_.Value();
+  std::string percent = std::to_string(lastValue_) + "%";
+  percent.insert(0, 4 - percent.size(), ' ');
+  err_ << "\r" << line_ << " " << percent << std::flush;
+}
+
+bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+}  // namespace k9r
