@@ -8,10 +8,10 @@
 #include "core/SetupImage.h"
 #include "device/BslFrame.h"
 #include "device/PortNames.h"
-#include "device/UnitLink.h"
-#include "device/StandaloneLinkHost.h"
 #include "device/TermiosSerialPort.h"
+#include "device/UnitLink.h"
 #include "editor/ScriptedUserInterface.h"
+#include "editor/StandaloneLinkHost.h"
 
 namespace k9r {
 
@@ -144,7 +144,7 @@ int RunLinkCommand(int argc, char** argv, std::ostream& out, std::ostream& err) 
       return 2;
     }
     request.image = bytes.bytes;
-    request.modelType = ModelTypeText(arguments.values.count("--model-type") ? arguments.values["--model-type"] : "K9R");
+    request.model = ModelOfTypeText(ModelTypeText(arguments.values.count("--model-type") ? arguments.values["--model-type"] : "K9R"));
   }
 
   ScriptedUserInterface ui;

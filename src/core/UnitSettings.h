@@ -19,6 +19,15 @@ enum class UnitModel { Standard, SixPair };
 // The model as the window's RC_MODETYPES field and the setup files spell it.
 inline constexpr const char* kStandardModelText = " K9R";
 inline constexpr const char* kSixPairModelText = " K9R-16A/B";
+// What the field shows for a unit whose model is not known.
+inline constexpr const char* kUnknownModelText = "ERROR TYPE";
+
+// The model a setup is written for, from the field: none when the model is
+// not known, and any other text stands for the standard model.
+inline std::optional<UnitModel> ModelOfTypeText(const std::string& text) {
+  if (text == kUnknownModelText) return std::nullopt;
+  return text == kSixPairModelText ? UnitModel::SixPair : UnitModel::Standard;
+}
 
 inline constexpr int kSettingsPairCount = 6;
 // Pairs a unit of the model has: pair 5 (R5/R6) only on the six-pair unit.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/UnitSettings.h"
 #include "device/ByteLog.h"
 #include "device/LinkHost.h"
 #include "device/LinkResult.h"
@@ -34,7 +35,8 @@ using BeforeErase = std::function<WriteGoAhead(const UnitInformation& unit, cons
 struct WriteRequest {
   Bytes image;             // the 128 bytes for 1080-10FF
   std::string imageFault;  // why the editor's cells make no image; nothing is written then
-  std::string modelType;   // the editor's model type: " K9R", " K9R-16A/B" or "ERROR TYPE"
+  // The model the image is for; none when it is not known, and then any unit takes it.
+  std::optional<UnitModel> model = UnitModel::Standard;
   bool repairRun = false;  // write the default settings of the unit's model instead of `image`
   // Asked in the write's own session, after the model check and before the
   // erase; without it the write goes ahead.
@@ -43,8 +45,8 @@ struct WriteRequest {
 
 // The device link: reads a unit's settings block and unit information, and
 // writes and verifies the settings block, each operation in one loader
-// session on the given device. Messages and progress go to the host; every
-// byte goes to the byte log.
+// session on the given device. What the user is to be told and the progress
+// go to the host; every byte goes to the byte log.
 class UnitLink {
  public:
   UnitLink(LinkHost& host, SerialPort& port, ProductData productData);
@@ -94,17 +96,16 @@ class UnitLink {
   std::optional<Bytes> ReadBlockAfterFailure(UnitLinkOperation& operation, std::string& whyNot);
   bool WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& image, bool repairRun);
   bool VerifySettingsBlock(UnitLinkOperation& operation, const Bytes& image);
-  void ShowStoreFailure(const StoreFailure& failure);
-  // Closes the session and shows the connection error with the failed
+  void TellStoreFailure(const StoreFailure& failure);
+  // Closes the session and tells of the connection error with the failed
   // step, its cause and the port.
-  void ShowConnectionError(UnitLinkOperation& operation);
-  // Closes the session and shows the read error with the failed step, its
+  void TellConnectionError(UnitLinkOperation& operation);
+  // Closes the session and tells of the read error with the failed step, its
   // cause and the port.
-  void ShowReadError(UnitLinkOperation& operation);
+  void TellReadError(UnitLinkOperation& operation);
   // The same for a write that stopped before the erase.
-  void ShowWriteStopped(UnitLinkOperation& operation);
-  void Message(int textNumber, const std::string& text, const std::string& title, MessageIcon icon,
-               const std::string& detail = {});
+  void TellWriteStopped(UnitLinkOperation& operation);
+  void Tell(LinkEvent event, const std::string& detail = {});
   void ReportProductDataProblem(std::string& problem);
 
   LinkHost& host_;
@@ -115,7 +116,7 @@ class UnitLink {
   LoaderDeadlines deadlines_;
 };
 
-// Whether the unit's model byte fits the model type selected in the editor.
-bool ModelTypeAllowsWrite(const std::string& modelType, const UnitInformation& unit);
+// Whether the unit's model byte fits the model the image is for.
+bool ModelAllowsWrite(std::optional<UnitModel> model, const UnitInformation& unit);
 
 }  // namespace k9r

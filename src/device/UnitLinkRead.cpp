@@ -1,6 +1,5 @@
 // Reading a unit: its settings block 1080-10FF and its unit information.
 #include "device/UnitLink.h"
-#include "device/UnitLinkTexts.h"
 
 namespace k9r {
 
@@ -12,7 +11,7 @@ LinkResult UnitLink::Read(const std::string& device, bool repairRun) {
     return operation.result;
   }
   if (!Unlock(operation)) {
-    if (operation.result.outcome != LinkOutcome::PasswordRefused) ShowReadError(operation);
+    if (operation.result.outcome != LinkOutcome::PasswordRefused) TellReadError(operation);
     return operation.result;
   }
 
@@ -22,7 +21,7 @@ LinkResult UnitLink::Read(const std::string& device, bool repairRun) {
   if (!block) {
     operation.Status("Segment B READ DATA ERROR");
     operation.Fail(block.Error());
-    ShowReadError(operation);
+    TellReadError(operation);
     return operation.result;
   }
   operation.result.image = *block;
@@ -30,11 +29,11 @@ LinkResult UnitLink::Read(const std::string& device, bool repairRun) {
   host_.SetProgress(repairRun ? 95 : 40);
 
   if (!EnterAgainIfClassic(operation, "read of the unit information")) {
-    ShowConnectionError(operation);
+    TellConnectionError(operation);
     return operation.result;
   }
   if (!ReadUnitInformation(operation)) {
-    ShowReadError(operation);
+    TellReadError(operation);
     return operation.result;
   }
   operation.session.Close();
@@ -47,7 +46,7 @@ LinkResult UnitLink::Read(const std::string& device, bool repairRun) {
     return operation.result;
   }
   host_.SetProgress(70);
-  Message(14, "READ_DATA OK!!!", "MORU5-T Message", MessageIcon::Information);
+  Tell(LinkEvent::ReadDone);
   return operation.result;
 }
 

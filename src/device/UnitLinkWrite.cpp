@@ -7,7 +7,6 @@
 #include "device/BslFrame.h"
 #include "device/DefaultImages.h"
 #include "device/UnitLink.h"
-#include "device/UnitLinkTexts.h"
 
 namespace k9r {
 
@@ -22,11 +21,7 @@ Bytes DefaultImageFor(const UnitInformation& unit) {
   return image;
 }
 
-// "K9R-16A/B" for the editor's model type " K9R-16A/B".
-std::string ModelNameOf(const std::string& modelType) {
-  const std::size_t first = modelType.find_first_not_of(' ');
-  return first == std::string::npos ? modelType : modelType.substr(first);
-}
+std::string ModelName(bool sixPair) { return sixPair ? "K9R-16A/B" : "K9R"; }
 
 // The first try's cause, and the second's when it is another.
 std::string CauseOfBothTries(const std::string& first, const std::string& latest, int attempt) {
@@ -36,10 +31,9 @@ std::string CauseOfBothTries(const std::string& first, const std::string& latest
 
 }  // namespace
 
-void UnitLink::ShowWriteStopped(UnitLinkOperation& operation) {
+void UnitLink::TellWriteStopped(UnitLinkOperation& operation) {
   operation.session.Close();
-  Message(linktext::kWriteFailedNumber, linktext::kWriteError, linktext::kStatusTitle, MessageIcon::Error,
-          operation.result.failure + ". Nothing was written: the unit is unchanged.");
+  Tell(LinkEvent::WriteFailed, operation.result.failure + ". Nothing was written: the unit is unchanged.");
 }
 
 LinkResult UnitLink::Write(const std::string& device, const WriteRequest& request) {
@@ -50,38 +44,36 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
     operation.Fail(LinkOutcome::Failed, "image refused: " + (request.imageFault.empty()
                                                                  ? std::string("the image is not 128 bytes long")
                                                                  : request.imageFault));
-    Message(18, "設定資料錯誤請檢查!!! ", linktext::kStatusTitle, MessageIcon::Error,
-            operation.result.failure + ". Nothing was written.");
+    Tell(LinkEvent::ImageRefused, operation.result.failure + ". Nothing was written.");
     return operation.result;
   }
   if (!Connect(operation)) return operation.result;
   if (!Unlock(operation)) {
     if (operation.result.outcome == LinkOutcome::PasswordRefused) {
-      Message(-1, "The unit on " + device + " refused every known loader password. Nothing was written.",
-              linktext::kStatusTitle, MessageIcon::Error);
+      Tell(LinkEvent::PasswordsRefused,
+           "The unit on " + device + " refused every known loader password. Nothing was written.");
     } else {
-      ShowWriteStopped(operation);
+      TellWriteStopped(operation);
     }
     return operation.result;
   }
   if (!ReadUnitInformation(operation)) {
-    ShowWriteStopped(operation);
+    TellWriteStopped(operation);
     return operation.result;
   }
   const UnitInformation& unit = *operation.result.unit;
-  if (!ModelTypeAllowsWrite(request.modelType, unit)) {
+  if (!ModelAllowsWrite(request.model, unit)) {
     operation.Fail(LinkOutcome::Failed, "the check of the unit's model before the write: the unit is a " +
-                                            std::string(unit.IsSixPairModel() ? "K9R-16A/B" : "K9R") +
-                                            " (model byte " + unit.ModelText() + "), the setup is for a " +
-                                            ModelNameOf(request.modelType));
+                                            ModelName(unit.IsSixPairModel()) + " (model byte " + unit.ModelText() +
+                                            "), the setup is for a " +
+                                            ModelName(request.model == UnitModel::SixPair));
     operation.session.Close();
-    Message(18, "This unit does not fit the selected model type.", linktext::kStatusTitle, MessageIcon::Error,
-            "The setup was not written: " + operation.result.failure + ". Nothing was written.");
+    Tell(LinkEvent::WrongModel, "The setup was not written: " + operation.result.failure + ". Nothing was written.");
     return operation.result;
   }
 
   if (!ReadReplacedSettings(operation)) {
-    ShowWriteStopped(operation);
+    TellWriteStopped(operation);
     return operation.result;
   }
   WriteGoAhead goAhead;
@@ -95,20 +87,19 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
   }
 
   if (!EnterAgainIfClassic(operation, "read of the loader version")) {
-    ShowConnectionError(operation);
+    TellConnectionError(operation);
     return operation.result;
   }
   const std::optional<LoaderVersion> version = ReadLoaderVersion(operation);
   if (!version) {
-    ShowWriteStopped(operation);
+    TellWriteStopped(operation);
     return operation.result;
   }
   const Bytes image = request.repairRun ? DefaultImageFor(unit) : request.image;
   const EraseEnd erase = EraseSettingsBlock(operation, *version, request.repairRun);
   if (erase == EraseEnd::NotErased) {
     operation.session.Close();
-    Message(19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error,
-            operation.result.failure);
+    Tell(LinkEvent::EraseFailed, operation.result.failure);
     host_.SetProgress(100);
     return operation.result;
   }
@@ -125,7 +116,7 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
     const bool unchanged = StillHoldsItsSettings(failure);
     const bool eraseUnknown = failure.portGone && failure.step == StoreFailure::Step::Erase;
     operation.result.leftErased = !unchanged && !eraseUnknown;
-    ShowStoreFailure(failure);
+    TellStoreFailure(failure);
     return operation.result;
   }
 
@@ -144,7 +135,7 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
           ? "The unit on " + device + " holds the new settings: a step of the write went wrong (" + failure.cause +
                 "), but the settings block was read again and holds them as written."
           : std::string();
-  Message(20, "資料燒錄完成!!! ", linktext::kStatusTitle, MessageIcon::Information, recovered);
+  Tell(LinkEvent::Written, recovered);
   return operation.result;
 }
 
@@ -279,20 +270,12 @@ std::optional<Bytes> UnitLink::ReadBlockAfterFailure(UnitLinkOperation& operatio
   return std::nullopt;
 }
 
-void UnitLink::ShowStoreFailure(const StoreFailure& failure) {
+void UnitLink::TellStoreFailure(const StoreFailure& failure) {
   const std::string detail = DescribeStoreFailure(failure);
   switch (failure.step) {
-    case StoreFailure::Step::Erase:
-      host_.ShowMessage(LinkMessage{19, "ERASE_DATA Segment B is ON ERROR!!! ", "MORU5-T Message", MessageIcon::Error, detail});
-      break;
-    case StoreFailure::Step::Write:
-      host_.ShowMessage(LinkMessage{linktext::kWriteFailedNumber, linktext::kWriteError, linktext::kStatusTitle,
-                                    MessageIcon::Error, detail});
-      break;
-    case StoreFailure::Step::Verify:
-      host_.ShowMessage(LinkMessage{linktext::kWriteFailedNumber, "WRITE SETUP_DATA is incorrect!!! ",
-                                    linktext::kStatusTitle, MessageIcon::Error, detail});
-      break;
+    case StoreFailure::Step::Erase: Tell(LinkEvent::EraseFailed, detail); break;
+    case StoreFailure::Step::Write: Tell(LinkEvent::WriteFailed, detail); break;
+    case StoreFailure::Step::Verify: Tell(LinkEvent::VerifyFailed, detail); break;
   }
 }
 

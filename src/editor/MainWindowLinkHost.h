@@ -17,7 +17,7 @@ class MainWindowLinkHost : public LinkHost {
 
   Clock& Time() override { return clock_; }
   void SetProgress(int value) override;
-  void ShowMessage(const LinkMessage& message) override;
+  void Tell(const LinkNotice& notice) override;
 
  private:
   Clock& clock_;

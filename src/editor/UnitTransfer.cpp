@@ -19,7 +19,6 @@ namespace k9r {
 
 namespace {
 
-constexpr const char* kUnknownModelText = "ERROR TYPE";
 constexpr const char* kUnitInformationFields[] = {"RC_ID_CODE", "SERIAL_NUMBER_TXT", "TX_DATE", "RX_DATE",
                                                   "RC_MODETYPES"};
 

@@ -27,7 +27,7 @@ std::string NormalisedCell(const std::string& text) {
 
 WriteRequest UnitTransfer::WriteRequestFromCells() const {
   WriteRequest request;
-  request.modelType = window_.Controls().Get<TextField>("RC_MODETYPES").Text();
+  request.model = ModelOfTypeText(window_.Controls().Get<TextField>("RC_MODETYPES").Text());
   for (int cell = bytemap::kFirstUpperCell; cell < SetupImage::kCellCount; ++cell) {
     const std::string text = window_.Image().CellText(cell);
     const std::string normalised = NormalisedCell(text);

@@ -9,10 +9,10 @@
 #include <filesystem>
 
 #include "core/SetupImage.h"
-#include "device/UnitLink.h"
-#include "device/StandaloneLinkHost.h"
 #include "device/TermiosSerialPort.h"
+#include "device/UnitLink.h"
 #include "editor/ScriptedUserInterface.h"
+#include "editor/StandaloneLinkHost.h"
 #include "support/UnitSimProcess.h"
 
 namespace k9r {
@@ -59,7 +59,7 @@ TEST_F(EndToEndTest, AWriteIsReadBackByK9rInALaterRunOfTheUnit) {
     RealPortLink real;
     WriteRequest request;
     request.image = image;
-    request.modelType = " K9R";
+    request.model = UnitModel::Standard;
     const LinkResult written = real.link.Write(unit.Terminal(), request);
     ASSERT_TRUE(written.Succeeded()) << written.failure;
   }
@@ -84,7 +84,7 @@ TEST_F(EndToEndTest, AUnitUnpluggedDuringTheWriteIsOneMessageNamingTheStep) {
   RealPortLink real;
   WriteRequest request;
   request.image = Bytes(128, 0x5A);
-  request.modelType = " K9R";
+  request.model = UnitModel::Standard;
   const LinkResult written = real.link.Write(unit.Terminal(), request);
   EXPECT_EQ(written.outcome, LinkOutcome::Failed);
   EXPECT_EQ(written.failure.rfind("the port vanished during the write of the settings block 1080-10FF", 0), 0u)
@@ -104,7 +104,7 @@ TEST_F(EndToEndTest, ALateReadBackAnswerIsNotTakenForTheNextAnswer) {
   RealPortLink real;
   WriteRequest request;
   request.image = Bytes(128, 0x5A);
-  request.modelType = " K9R";
+  request.model = UnitModel::Standard;
   const LinkResult written = real.link.Write(unit.Terminal(), request);
   EXPECT_TRUE(written.Succeeded()) << written.failure;
   ASSERT_EQ(real.ui.Records().size(), 1u);

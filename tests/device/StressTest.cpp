@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "device/StandaloneLinkHost.h"
 #include "device/TermiosSerialPort.h"
 #include "device/UnitLink.h"
 #include "editor/ScriptedUserInterface.h"
+#include "editor/StandaloneLinkHost.h"
 #include "support/UnitSimProcess.h"
 
 namespace k9r {
@@ -75,7 +75,7 @@ struct Lane {
       WriteRequest request;
       request.image = *read.image;
       request.image[0x7F] = static_cast<std::uint8_t>(round + 1);  // a spare byte of the block
-      request.modelType = " K9R";
+      request.model = UnitModel::Standard;
       const LinkResult written = link.Write(unit.Terminal(), request);
       if (!written.Succeeded()) failures.push_back("write " + std::to_string(round) + ": " + written.failure);
       lastWritten = request.image;

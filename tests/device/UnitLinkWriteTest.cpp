@@ -30,7 +30,7 @@ class WriteTest : public LinkTest {
   void SetUp() override {
     MakeUnitWithLoader(0x0160);
     request.image = SampleImage();
-    request.modelType = " K9R";
+    request.model = UnitModel::Standard;
   }
   LinkResult Write() { return link->Write(device, request); }
 
@@ -66,7 +66,7 @@ TEST(ModelCheckTest, ModelByteAgainstTheEditorsModelType) {
   for (const Case& c : cases) {
     UnitInformation unit;
     unit.model = c.modelByte;
-    EXPECT_EQ(ModelTypeAllowsWrite(c.modelType, unit), c.allowed) << c.modelType << " / " << unit.ModelText();
+    EXPECT_EQ(ModelAllowsWrite(ModelOfTypeText(c.modelType), unit), c.allowed) << c.modelType << " / " << unit.ModelText();
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(WriteTest, EraseRefusedByTheCheckOfLoader160ButBlockErasedGoesOn) {
 TEST_F(WriteTest, EraseRefusedLeavesTheUnitAlone) {
   MakeUnitWithLoader(0x0160, {false, sim::Fault::RefuseErase});
   request.repairRun = true;
-  request.modelType = "ERROR TYPE";
+  request.model = std::nullopt;
   const Bytes before = UnitSettings();
   const LinkResult written = Write();
   EXPECT_EQ(UnitSettings(), before);
@@ -212,7 +212,7 @@ TEST_F(WriteTest, RepairWritesTheDefaultImageOfTheUnitsModel) {
     ui = ScriptedUserInterface();
     request.image = Bytes(128, 0xFF);
     request.repairRun = true;
-    request.modelType = "ERROR TYPE";
+    request.model = std::nullopt;
     const LinkResult written = Write();
     EXPECT_TRUE(written.Succeeded()) << written.failure;
     EXPECT_EQ(UnitSettings(), HexBytes(DefaultRepairImage(ByteText(model)))) << ByteText(model);
@@ -223,7 +223,7 @@ TEST_F(WriteTest, RepairWritesTheDefaultImageOfTheUnitsModel) {
 }
 
 TEST_F(WriteTest, AUnitOfTheWrongModelIsRefusedBeforeAnythingIsErased) {
-  request.modelType = " K9R-16A/B";
+  request.model = UnitModel::SixPair;
   const LinkResult written = Write();
   EXPECT_EQ(FramesWithCommand(0x16), 0);
   EXPECT_EQ(written.outcome, LinkOutcome::Failed);

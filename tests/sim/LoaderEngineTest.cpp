@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "PasswordFrameText.h"
 #include "device/BslFrame.h"
 #include "sim/DemoUnit.h"
 
@@ -37,7 +38,7 @@ class EngineTest : public ::testing::Test {
     return reply;
   }
   Bytes Unlock(const LoaderPassword& password = kDemoPassword) {
-    return Exchange("80102424E0FF2000" + ReplyTextCompact(Bytes(password.begin(), password.end())));
+    return Exchange(PasswordFrameText(password));
   }
   std::uint8_t At(int address) const { return engine->Memory().At(address); }
 

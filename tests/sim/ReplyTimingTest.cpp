@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "PasswordFrameText.h"
 #include "device/BslFrame.h"
 #include "sim/DemoUnit.h"
 #include "sim/FakeSerialPort.h"
@@ -93,7 +94,7 @@ class PortTimingTest : public ::testing::Test {
   }
   void Unlock() {
     Send({0x80});
-    SendFrame("80102424E0FF2000" + ReplyTextCompact(Bytes(kDemoPassword.begin(), kDemoPassword.end())));
+    SendFrame(PasswordFrameText(kDemoPassword));
   }
   static Bytes Values(const std::vector<Arrival>& arrivals) {
     Bytes values;
@@ -120,7 +121,7 @@ TEST_F(PortTimingTest, LatencyDelaysTheFirstByteOfEveryReply) {
     // A 42-byte password frame crosses in 48 ms before the unit can answer.
     const std::uint32_t frameSent = clock.NowMs();
     const std::vector<Arrival> frameAnswer =
-        SendFrame("80102424E0FF2000" + ReplyTextCompact(Bytes(kDemoPassword.begin(), kDemoPassword.end())));
+        SendFrame(PasswordFrameText(kDemoPassword));
     ASSERT_EQ(Values(frameAnswer), Bytes{0x90});
     EXPECT_GE(frameAnswer[0].ms - frameSent, static_cast<std::uint32_t>(latencyMs) + 48);
   }

@@ -1,8 +1,11 @@
-#include "device/StandaloneLinkHost.h"
+#include "editor/StandaloneLinkHost.h"
+
+#include "editor/LinkMessages.h"
 
 namespace k9r {
 
-void StandaloneLinkHost::ShowMessage(const LinkMessage& message) {
+void StandaloneLinkHost::Tell(const LinkNotice& notice) {
+  const LinkMessage message = MessageFor(notice);
   const std::string languageText =
       message.textNumber >= 0 ? loadTexts.at(static_cast<std::size_t>(message.textNumber)) : std::string();
   const std::string paragraph = message.detail.empty() ? "" : "\n\n" + message.detail;

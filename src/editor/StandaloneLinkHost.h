@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/UserInterface.h"
 #include "device/LinkHost.h"
 
 namespace k9r {
@@ -19,7 +20,7 @@ class StandaloneLinkHost : public LinkHost {
 
   Clock& Time() override { return clock_; }
   void SetProgress(int value) override { progress = value; }
-  void ShowMessage(const LinkMessage& message) override;
+  void Tell(const LinkNotice& notice) override;
 
  private:
   UserInterface& ui_;
