@@ -76,7 +76,7 @@ const std::vector<CanonicalRule>& CanonicalRules() { return kRules; }
 
 CanonicalBlock CanonicalForm(const SettingsBytes& bytes, UnitModel model) {
   const UnitSettings settings = DecodeSettings(bytes, model).settings;
-  CanonicalBlock canonical{EncodeSettings(settings, bytes), {}};
+  CanonicalBlock canonical{EncodeSettings(settings, bytes), {}, settings};
   KeepWhatTheUnitReads(bytes, settings, canonical.bytes);
   for (int address = kUpperHalf; address < kUpperHalf + kUpperHalfSize; ++address) {
     const std::uint8_t stored = ByteAt(bytes, address);

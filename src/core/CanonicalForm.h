@@ -37,6 +37,8 @@ struct CanonicalChange {
 struct CanonicalBlock {
   SettingsBytes bytes;
   std::vector<CanonicalChange> changes;  // in address order
+  // What both the stored and the canonical block say.
+  UnitSettings settings;
 };
 
 CanonicalBlock CanonicalForm(const SettingsBytes& bytes, UnitModel model);

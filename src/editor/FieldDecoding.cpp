@@ -24,15 +24,15 @@ void WriteBlock(SetupImage& image, const SettingsBytes& bytes) {
 bool UnitTransfer::ShowImageSettings() {
   SetupImage& image = window_.Image();
   const CanonicalBlock canonical = CanonicalForm(SettingsBlockOf(image), ModelShown(window_.Controls()));
-  const DecodedSettings decoded = DecodeSettings(canonical.bytes, ModelShown(window_.Controls()));
+  // The handlers of the lists being set read the block as they store: they
+  // read the canonical one, and what they store counts for nothing.
   WriteBlock(image, canonical.bytes);
-  window_.Projection().Show(decoded.settings, canonical.bytes);
-  // What the lists' handlers stored while they were set counts for nothing.
+  window_.Projection().Show(canonical.settings, canonical.bytes);
   WriteBlock(image, canonical.bytes);
 
   window_.Presets().KeepStoredBypass(false);
   window_.Ui().SetBusy(false);
-  if (!decoded.settings.powerOnMode) {
+  if (!canonical.settings.powerOnMode) {
     window_.Ui().ShowMessage(MessageIcon::Error, " K9R Message", "1090H ==POWER ON MODE ERROR==", MessageButtons::Ok);
     window_.EnableFormControls();
     return false;
