@@ -10,7 +10,7 @@
 #include "app/OffscreenPlatform.h"
 #include "cli/LoadedSettings.h"
 #include "cli/UsageError.h"
-#include "editor/SettingsReportContent.h"
+#include "words/SettingsReportContent.h"
 #include "report/SettingsReport.h"
 
 namespace k9r {
@@ -67,7 +67,7 @@ int RunReportTool(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const auto loaded = LoadSettings(options.sources.front(), options.load, "report", std::cerr);
   if (!loaded) return 1;
-  const SettingsReportContent content = BuildSettingsReport(loaded->Window(), std::chrono::system_clock::now());
+  const SettingsReportContent content = BuildSettingsReport(loaded->words, loaded->setup, std::chrono::system_clock::now());
   const auto printer = MakeReportPdfPrinter(QString::fromStdString(options.pdfPath));
   if (!PrintSettingsReport(*printer, content)) {
     std::cerr << "k9r report: cannot write " << options.pdfPath << "\n";

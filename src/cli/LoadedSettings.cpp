@@ -4,8 +4,10 @@
 #include <ostream>
 
 #include "cli/FileArgument.h"
-#include "editor/MainWindow.h"
-#include "editor/SettingsInWords.h"
+#include "core/SetupIdentity.h"
+#include "files/LanguageFile.h"
+#include "files/SetupFileStore.h"
+#include "words/SettingsInWords.h"
 
 namespace k9r {
 
@@ -38,6 +40,44 @@ std::string SourceName(const PrintSource& source) {
   return "the unit on " + source.unit.port;
 }
 
+namespace {
+
+// The words of the language file the window would start in: the one named
+// for this run, else the one setupLANG.txt names, else ENG.ini beside the
+// program; the built-in words when there is none.
+SettingWords WordsOfRun(const ProgramSettings& settings, const std::string& languageFile) {
+  const std::string path = languageFile.empty() ? settings.ReadLanguagePath() : languageFile;
+  const auto file = ChooseLanguageFile(path, settings.ProgramDir());
+  const auto texts = file ? ReadLanguageFile(*file, settings.CodePage()) : std::nullopt;
+  return texts ? SettingWords(*texts) : SettingWords();
+}
+
+std::string LoadFailure(const SetupFileLoad& loaded) {
+  switch (loaded.failure) {
+    case SetupLoadFailure::MainFileUnreadable: return "the file could not be read";
+    case SetupLoadFailure::CompanionMissing: return "its companion " + loaded.companion.string() + " is missing";
+    case SetupLoadFailure::DamagedImage: return "its image " + loaded.companion.string() + " is damaged";
+  }
+  return {};
+}
+
+// A setup file loaded and taken as the window's File > Load takes it.
+std::optional<Setup> LoadSetupForCommand(const std::string& mainFile, const std::string& codePage,
+                                         const std::string& command, std::ostream& err) {
+  SetupFileLoad loaded = LoadSetupFile(mainFile, codePage);
+  if (!loaded.setup) {
+    err << "k9r " << command << ": " << mainFile << ": " << LoadFailure(loaded) << "\n";
+    return std::nullopt;
+  }
+  if (const auto refusal = TakeLoadedSetup(*loaded.setup)) {
+    err << "k9r " << command << ": " << mainFile << ": " << *refusal << "\n";
+    return std::nullopt;
+  }
+  return std::move(loaded.setup);
+}
+
+}  // namespace
+
 std::optional<LoadedSettings> LoadSettings(const PrintSource& source, const LoadOptions& options,
                                            const std::string& command, std::ostream& err) {
   if (!options.languageFile.empty() &&
@@ -50,17 +90,17 @@ std::optional<LoadedSettings> LoadSettings(const PrintSource& source, const Load
   auto settings = options.settings.MakeSettings(err);
   if (!settings) return std::nullopt;
 
-  LoadedSettings loaded{std::make_unique<ScriptRunner>(), {}};
-  MainWindow& window = loaded.Window();
-  window.SetSettings(std::move(*settings));
-  if (!options.languageFile.empty()) window.UseLanguageForThisRun(options.languageFile);
-  window.StartUp();
-  if (!LoadPrintSource(*loaded.runner, source, err)) {
-    err << "k9r " << command << ": " << SourceName(source) << " gave the window no setup\n";
-    return std::nullopt;
+  SettingWords words = WordsOfRun(*settings, options.languageFile);
+  std::optional<Setup> setup;
+  if (source.setupFile.empty()) {
+    setup = ReadUnitSetup(source.unit, std::move(*settings), options.languageFile, err);
+    if (!setup) err << "k9r " << command << ": " << SourceName(source) << " could not be read\n";
+  } else {
+    setup = LoadSetupForCommand(source.setupFile, settings->CodePage(), command, err);
   }
-  loaded.decoded = DecodeWindowSettings(window);
-  return loaded;
+  if (!setup) return std::nullopt;
+  DecodedSettings decoded = DecodeSetup(*setup);
+  return LoadedSettings{std::move(*setup), std::move(decoded), std::move(words)};
 }
 
 }  // namespace k9r

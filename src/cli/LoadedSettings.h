@@ -1,26 +1,24 @@
 #pragma once
 
 #include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/PrintSource.h"
-#include "cli/ScriptRunner.h"
 #include "cli/SettingsOptions.h"
 #include "core/SettingsCodec.h"
+#include "core/Setup.h"
+#include "words/SettingWords.h"
 
 namespace k9r {
 
-// A setup file, a unit on a port or the demo unit, loaded into a window of
-// its own as the window's Load or Read does, and its settings as the codec
-// reads them from the window's cells. The window's texts, in the language
-// of the run, name what the settings hold.
+// A setup file, a unit on a port or the demo unit as a setup, its settings
+// as the codec reads them, and the words of the run's language that name
+// them.
 struct LoadedSettings {
-  std::unique_ptr<ScriptRunner> runner;
+  Setup setup;
   DecodedSettings decoded;
-
-  MainWindow& Window() const { return runner->Window(); }
+  SettingWords words;
 };
 
 // What `k9r show` and `k9r diff` take besides their sources.

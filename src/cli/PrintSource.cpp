@@ -6,6 +6,7 @@
 #include "cli/UnitReport.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/UnitTransfer.h"
+#include "editor/WindowSetup.h"
 
 namespace k9r {
 
@@ -29,6 +30,17 @@ bool LoadPrintSource(ScriptRunner& runner, const PrintSource& source, std::ostre
   }
   if (!shown) PrintMessages(err, runner.Ui());
   return shown;
+}
+
+std::optional<Setup> ReadUnitSetup(const UnitChoice& unit, ProgramSettings settings, const std::string& languageFile,
+                                   std::ostream& err) {
+  ScriptRunner runner;
+  MainWindow& window = runner.Window();
+  window.SetSettings(std::move(settings));
+  if (!languageFile.empty()) window.UseLanguageForThisRun(languageFile);
+  window.StartUp();
+  if (!LoadPrintSource(runner, {{}, unit}, err)) return std::nullopt;
+  return SetupOfWindow(window);
 }
 
 bool ShowPrintSource(ScriptRunner& runner, const PrintSource& source, std::ostream& err) {

@@ -2,8 +2,7 @@
 
 #include "core/SettingFields.h"
 #include "core/SetupImage.h"
-#include "editor/SettingWords.h"
-#include "editor/SettingsEdit.h"
+#include "words/SettingsInWords.h"
 
 namespace k9r {
 
@@ -11,8 +10,8 @@ namespace {
 
 // A setting the window does not show on one side (the LED off-time with
 // the LED off, R5/R6 of the standard unit) is "-" there.
-std::string SideValue(MainWindow& window, const SettingField& field) {
-  return field.shown ? ValueOf(window, field) : "-";
+std::string SideValue(const LoadedSettings& side, const SettingField& field) {
+  return field.shown ? ValueOf(side.words, field) : "-";
 }
 
 std::string AddressList(const std::vector<int>& addresses) {
@@ -29,15 +28,14 @@ std::vector<std::string> SettingChangeLines(const LoadedSettings& before, const 
   for (const SettingDifference& difference : differences) {
     // The names as the side that shows the setting calls it.
     const bool afterNames = difference.after.shown || !difference.before.shown;
-    MainWindow& namer = afterNames ? after.Window() : before.Window();
+    const LoadedSettings& namer = afterNames ? after : before;
     const SettingField& named = afterNames ? difference.after : difference.before;
-    lines.push_back(GroupHeading(namer, named.group, named.pair) + ", " + CaptionOf(namer, named) + ": " +
-                    SideValue(before.Window(), difference.before) + " → " +
-                    SideValue(after.Window(), difference.after) + AddressList(difference.addresses));
+    lines.push_back(GroupHeading(namer.words, named.group, named.pair) + ", " +
+                    CaptionOf(namer.words, named, namer.decoded.settings) + ": " + SideValue(before, difference.before) +
+                    " → " + SideValue(after, difference.after) + AddressList(difference.addresses));
   }
-  const std::vector<ByteChange> bytes = BytesNoSettingShows(SettingsBlockOf(before.Window().Image()),
-                                                            SettingsBlockOf(after.Window().Image()), differences,
-                                                            after.decoded.settings);
+  const std::vector<ByteChange> bytes = BytesNoSettingShows(before.setup.SettingsBlock(), after.setup.SettingsBlock(),
+                                                            differences, after.decoded.settings);
   for (const ByteChange& change : bytes) lines.push_back(ByteChangeInWords(change));
   return lines;
 }

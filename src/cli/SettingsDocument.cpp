@@ -1,10 +1,9 @@
 #include "cli/SettingsDocument.h"
 
-#include "editor/SettingWords.h"
 #include "core/SettingFields.h"
 #include "core/SettingsCodec.h"
+#include "core/Setup.h"
 #include "core/SetupImage.h"
-#include "editor/MainWindow.h"
 
 namespace k9r {
 
@@ -34,13 +33,10 @@ nlohmann::ordered_json Addresses(const SettingField& field) {
   return addresses;
 }
 
-std::string WindowText(MainWindow& window, const char* field) {
-  return SingleSpaced(window.Controls().Get<TextField>(field).Text());
-}
 
 }  // namespace
 
-nlohmann::ordered_json SettingsDocument(MainWindow& window, const DecodedSettings& decoded) {
+nlohmann::ordered_json SettingsDocument(const Setup& setup, const DecodedSettings& decoded) {
   nlohmann::ordered_json document;
   // Groups first, in the window's order, even where empty.
   for (const char* group : {"unitInformation", "pairs", "startF1Keys", "receiver", "transmitter", "specialFunctions"}) {
@@ -62,9 +58,9 @@ nlohmann::ordered_json SettingsDocument(MainWindow& window, const DecodedSetting
     document["addresses"][addressKey] = Addresses(field);
   }
   auto& unit = document["unitInformation"];
-  unit["serialNumber"] = WindowText(window, "SERIAL_NUMBER_TXT");
-  unit["txDate"] = WindowText(window, "TX_DATE");
-  unit["rxDate"] = WindowText(window, "RX_DATE");
+  unit["serialNumber"] = SingleSpaced(setup.Text("SERIAL_NUMBER_TXT"));
+  unit["txDate"] = SingleSpaced(setup.Text("TX_DATE"));
+  unit["rxDate"] = SingleSpaced(setup.Text("RX_DATE"));
 
   nlohmann::ordered_json problems = nlohmann::ordered_json::array();
   for (const DecodeProblem& problem : decoded.problems) {

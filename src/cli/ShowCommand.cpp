@@ -7,7 +7,7 @@
 #include "cli/LoadedSettings.h"
 #include "cli/SettingsDocument.h"
 #include "cli/UsageError.h"
-#include "editor/SettingsInWords.h"
+#include "words/SettingsInWords.h"
 
 namespace k9r {
 
@@ -27,9 +27,11 @@ void PrintGroup(std::ostream& out, const WordedGroup& group) {
   for (const WordedSetting& setting : group.settings) out << "  " << setting.caption << ": " << setting.value << "\n";
 }
 
-void PrintSettings(std::ostream& out, MainWindow& window, const DecodedSettings& decoded) {
-  for (const WordedGroup& group : SettingsInWords(window, decoded.settings)) PrintGroup(out, group);
-  WordedGroup undecoded = UndecodedBytes(decoded);
+void PrintSettings(std::ostream& out, const LoadedSettings& loaded) {
+  for (const WordedGroup& group : SettingsInWords(loaded.words, loaded.setup, loaded.decoded.settings)) {
+    PrintGroup(out, group);
+  }
+  WordedGroup undecoded = UndecodedBytes(loaded.decoded);
   undecoded.heading += ":";
   PrintGroup(out, undecoded);
 }
@@ -61,9 +63,9 @@ int RunShowCommand(int argc, char** argv, std::ostream& out, std::ostream& err) 
   const auto loaded = LoadSettings(sources.front(), options, "show", err);
   if (!loaded) return 1;
   if (json) {
-    out << SettingsDocument(loaded->Window(), loaded->decoded).dump(2) << "\n";
+    out << SettingsDocument(loaded->setup, loaded->decoded).dump(2) << "\n";
   } else {
-    PrintSettings(out, loaded->Window(), loaded->decoded);
+    PrintSettings(out, *loaded);
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ByteMap.h"
+#include "core/ControlNames.h"
 #include "core/EmsTimesCounts.h"
 #include "core/PairCodes.h"
 #include "core/PairSettingsCodec.h"
@@ -29,7 +30,6 @@ constexpr std::array<std::string_view, 2> kEmsValues{"controlByEms", "bypassEms"
 constexpr std::array<std::string_view, 3> kPowerOnModeValues{"normal", "toggle", "inchingAcceleration"};
 constexpr std::array<std::string_view, 2> kF1FunctionValues{"normal", "toggle"};
 
-std::string Indexed(const char* control, int index) { return std::string(control) + "(" + std::to_string(index) + ")"; }
 
 class FieldList {
  public:

@@ -79,9 +79,10 @@ void SetupImage::SetCellText(int cellIndex, std::string text) {
 }
 
 int SetupImage::ReadImageByte(int address) const {
-  const std::string& text = CellText(ImageCellIndex(address));
-  return text.empty() ? 0xFF : ParseHex(text);
+  return CellByte(CellText(ImageCellIndex(address)));
 }
+
+int CellByte(const std::string& text) { return text.empty() ? 0xFF : ParseHex(text); }
 
 void SetupImage::WriteImageByte(int address, int value) {
   SetCellText(ImageCellIndex(address), ByteText(value));

@@ -35,6 +35,10 @@ class SetupImage {
   CellObserver observer_;
 };
 
+// The byte a cell's text stands for: FF for an empty cell, else its hex
+// digits read up to the first that is none.
+int CellByte(const std::string& text);
+
 // Whether the image holds a setup to write or print: a unit was read or a
 // setup loaded. Every ID code the program accepts begins with the digit
 // 0 or 2, whose code bytes are 00 and 33.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/MainWindow.h"
+#include "words/BuiltInTexts.h"
 
 namespace k9r {
 
@@ -15,8 +16,9 @@ constexpr int kDecimalPointKey = '.';
 
 void BuildContactFields(MainWindow& window) {
   ControlSet& controls = window.Controls();
-  controls.Add<Frame>(std::string(kDistributorFrame), "DISTRIBUTOR");
-  controls.Add<Frame>(std::string(kUserFrame), "USER");
+  for (std::string_view frame : {kDistributorFrame, kUserFrame}) {
+    controls.Add<Frame>(std::string(frame), BuiltInCaption(frame));
+  }
   for (auto entry = std::begin(kContactFields); entry != std::end(kContactFields); ++entry) {
     controls.Add<Label>(std::string(entry->label), std::string(entry->caption));
     TextField& field = controls.Add<TextField>(std::string(entry->name), entry->maxLength);

@@ -4,10 +4,6 @@
 
 namespace k9r {
 
-std::string Indexed(std::string_view arrayName, int index) {
-  return std::string(arrayName) + "(" + std::to_string(index) + ")";
-}
-
 Control* ControlSet::Find(std::string_view name) const {
   const auto found = byName_.find(name);
   return found == byName_.end() ? nullptr : found->second;

@@ -6,12 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/ControlNames.h"
 #include "editor/Controls.h"
 
 namespace k9r {
-
-// "UP_FUNC", 3 -> "UP_FUNC(3)": the name of an element of a control array.
-std::string Indexed(std::string_view arrayName, int index);
 
 // The controls of one window, in creation order, found by their names.
 class ControlSet {

@@ -1,6 +1,6 @@
 #include "editor/LanguageMessages.h"
 
-#include "editor/WindowLanguage.h"
+#include "words/WindowLanguage.h"
 
 namespace k9r {
 

@@ -12,6 +12,7 @@
 #include "editor/PairEditing.h"
 #include "editor/PortSelector.h"
 #include "editor/SetupFileCommands.h"
+#include "words/BuiltInTexts.h"
 #include "editor/StartF1Keys.h"
 #include "editor/StatusLine.h"
 #include "editor/TimeLists.h"
@@ -19,7 +20,8 @@
 #include "editor/UnitInformation.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
-#include "editor/SettingsReportContent.h"
+#include "editor/WindowSetup.h"
+#include "words/SettingsReportContent.h"
 
 namespace k9r {
 
@@ -152,8 +154,7 @@ void MainWindow::BuildToolbar() {
 }
 
 void MainWindow::BuildTabs() {
-  controls_.Add<TabStrip>("SSTab1", std::vector<std::string>{" Function-Setting", "User-Infomation", "SPEC-FUNC",
-                                                             "MEM-A", "MEM-B"});
+  controls_.Add<TabStrip>("SSTab1", BuiltInTabCaptions());
   controls_.Add<Frame>("SPEC_FUNC");
   controls_.Add<Frame>("SETUP_DATA(0)").SetVisible(false);
   controls_.Add<Frame>("SETUP_DATA(1)").SetVisible(false);
@@ -170,7 +171,7 @@ void MainWindow::BuildCommandButtons() {
     ui_.SetBusy(false);
   });
   SetCommandAction(Command::PrintReport, [this] {
-    if (printer_) printer_->PrintSettingsReport(BuildSettingsReport(*this, std::chrono::system_clock::now()));
+    if (printer_) printer_->PrintSettingsReport(BuildSettingsReport(words_, SetupOfWindow(*this), std::chrono::system_clock::now()));
     ui_.SetBusy(false);
   });
   controls_.Add<ProgressBar>("ProgressBar1");

@@ -9,10 +9,11 @@
 #include "core/Clock.h"
 #include "core/SetupImage.h"
 #include "editor/ControlSet.h"
-#include "editor/EditorFeatures.h"
+#include "words/EditorFeatures.h"
 #include "editor/LanguageMessages.h"
 #include "editor/MainWindowLinkHost.h"
-#include "editor/WindowLanguage.h"
+#include "words/SettingWords.h"
+#include "words/WindowLanguage.h"
 #include "editor/WindowPrinter.h"
 #include "core/UserInterface.h"
 #include "files/ProgramSettings.h"
@@ -61,6 +62,8 @@ class MainWindow {
   const ControlSet& Controls() const { return controls_; }
   const EditorFeatures& Features() const { return features_; }
   WindowLanguage& Language() { return language_; }
+  // What the settings and their items are called in the window's language.
+  const SettingWords& Words() const { return words_; }
   const LanguageMessages& Messages() const { return messages_; }
   UserInterface& Ui() { return ui_; }
   Clock& Time() { return clock_; }
@@ -178,6 +181,7 @@ class MainWindow {
   ControlSet controls_;
   const EditorFeatures features_;
   WindowLanguage language_;
+  SettingWords words_;
   LanguageMessages messages_{ui_, language_};
   std::unique_ptr<PairEditing> pairEditing_;
   std::unique_ptr<TimeLists> timeLists_;

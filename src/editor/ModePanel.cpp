@@ -5,7 +5,7 @@
 
 #include "core/ByteMap.h"
 #include "editor/ControlSet.h"
-#include "editor/EditorFeatures.h"
+#include "words/EditorFeatures.h"
 #include "editor/PairEditing.h"
 
 namespace k9r {

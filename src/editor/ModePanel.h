@@ -1,5 +1,7 @@
 #pragma once
 
+#include "words/BuiltInTexts.h"
+
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -18,7 +20,7 @@ struct EditorFeatures;
 // button opens it with the modes that pair may take.
 class ModePanel {
  public:
-  static constexpr int kModeCount = 25;
+  static constexpr int kModeCount = kModeItemCount;
   static constexpr int kCaptionsPerMode = 3;
   static constexpr int kCaptionCount = kModeCount * kCaptionsPerMode;
 

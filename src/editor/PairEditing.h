@@ -1,20 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "editor/Controls.h"
+#include "words/BuiltInTexts.h"
 
 namespace k9r {
 
 class ControlSet;
 class SetupImage;
 class UserInterface;
-
-// The lists of a pair that the mode presets set.
-enum class PairList { FirstKey, SecondKey, Interlock, Mode };
-
-// The three delay lists of a pair: each key's acceleration delay and the
-// interlock delay.
-enum class PairDelay { FirstKey, SecondKey, Interlock };
-inline constexpr int kPairDelayCount = 3;
 
 // The editors of the six button pairs: the pair buttons that open the mode
 // panel, the mode, key-function and interlock lists that show what a mode
@@ -24,6 +19,8 @@ class PairEditing {
  public:
   // Emergency-stop lists: two per pair, 2p for the first key, 2p + 1 for the second.
   static constexpr int kEmsListCount = 12;
+  // Pair / Mode, 1st Key, EMS, 2nd Key, EMS, Interlock / Delay.
+  static constexpr int kPairColumnCount = 6;
 
   PairEditing(ControlSet& controls, SetupImage& image, UserInterface& ui);
 
@@ -69,6 +66,8 @@ class PairEditing {
 
  private:
   void BuildPair(int pair);
+  // A label with its built-in caption.
+  Label& AddLabel(const std::string& name);
 
   ControlSet& controls_;
   SetupImage& image_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/ImageLine.h"
+#include "files/SetupFileStore.h"
 
 namespace k9r {
 
@@ -19,12 +20,6 @@ void OpenSetup(MainWindow& window);
 // message is shown as in the window. True when the files were written or
 // loaded whole.
 bool SaveSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
-// In which order the four files are written. Save writes the main file
-// first, so that the texts are kept even when the image is no image. A
-// backup writes it last: a setup is found and loaded through its main
-// file, so one that could not be written whole never appears with a
-// companion missing.
-enum class WriteOrder { MainFileFirst, MainFileLast };
 // Writes the four files without a word to the user: false when any of them
 // could not be written.
 bool WriteSetupFiles(MainWindow& window, const std::filesystem::path& mainFile,

@@ -4,40 +4,27 @@
 #include <filesystem>
 
 #include "core/ByteMap.h"
-#include "editor/LanguageTable.h"
+#include "words/LanguageTable.h"
 #include "editor/MainWindow.h"
 #include "editor/UnitTransfer.h"
+#include "words/SettingWords.h"
 #include "files/LanguageFile.h"
 
 namespace k9r {
-
-namespace {
-
-std::vector<std::string> ItemsFrom(const LanguageTexts& texts, const std::vector<int>& lines) {
-  std::vector<std::string> items;
-  for (int line : lines) items.push_back(texts.Text(line));
-  return items;
-}
-
-}  // namespace
 
 void MainWindow::ApplyLanguageFile() {
   const auto file = ChooseLanguageFile(language_.filePath, settings_.ProgramDir());
   if (!file) return;
   const auto texts = ReadLanguageFile(*file, settings_.CodePage());
   if (!texts) return;
+  words_ = SettingWords(*texts, features_);
 
   for (int tab = 0; tab < kTabCaptionCount; ++tab) SSTab1().SetTabCaption(tab, texts->Text(tab));
-  for (const CaptionLine& caption : CaptionLines()) {
-    Control* control = controls_.Find(caption.control);
-    if (control && FeatureApplies(features_, caption.flags)) control->SetCaption(texts->Text(caption.line));
-  }
-  for (const CaptionLine& caption : OwnCaptionLines()) {
-    Control* control = controls_.Find(caption.control);
-    if (control && !texts->Text(caption.line).empty()) control->SetCaption(texts->Text(caption.line));
-  }
+  ForEachLanguageCaption(*texts, features_, [this](const std::string& name, const std::string& text) {
+    if (Control* control = controls_.Find(name)) control->SetCaption(text);
+  });
   for (const ListLines& list : ListRebuilds()) {
-    if (auto* choice = controls_.FindAs<Choice>(list.control)) choice->SetItems(ItemsFrom(*texts, list.lines));
+    if (auto* choice = controls_.FindAs<Choice>(list.control)) choice->SetItems(LanguageItems(*texts, list));
   }
   for (const FeatureEnable& enable : FeatureEnables()) {
     Control* control = controls_.Find(enable.control);
@@ -59,10 +46,7 @@ void MainWindow::ApplyLanguageFile() {
     toolbar.SetButton(entry.button, button);
   }
 
-  language_.ownTexts = {};
-  for (const OwnTextLine& own : OwnTextLines()) {
-    if (!texts->Text(own.line).empty()) language_.ownTexts.*own.text = texts->Text(own.line);
-  }
+  language_.ownTexts = words_.Own();
 
   language_.messages = {};
   for (const auto& [index, line] : LoadTextLines()) language_.messages[static_cast<std::size_t>(index)] = texts->Text(line);

@@ -8,6 +8,7 @@
 #include "editor/ControlSet.h"
 #include "editor/PairEditing.h"
 #include "editor/SettingsEdit.h"
+#include "words/BuiltInTexts.h"
 
 namespace k9r {
 
@@ -20,20 +21,16 @@ constexpr int kControlByEms = paircodes::kItemControlByEms;
 
 StartF1Keys::StartF1Keys(ControlSet& controls, SetupImage& image, PairEditing& pairs)
     : controls_(controls), image_(image), pairs_(pairs) {
-  controls_.Add<Frame>("START_FUNC", "START / F1 KEY");
-  controls_.Add<Label>("START_KEY_TITLE", "START KEY ");
-  controls_.Add<Choice>("R0_KEY_EMS", std::vector<std::string>{"Control by EMS", "Bypass EMS"}).OnSelect([this] {
-    StoreStartKeyEms();
-  });
-  controls_.Add<Label>("Label1(87)", "F1 KEY ");
-  controls_.Add<Choice>("F1_MODE", std::vector<std::string>{"Normal", "Toggle"}).OnSelect([this] { StoreF1Function(); });
-  controls_.Add<Choice>("CONTROL_FUNC_F1", std::vector<std::string>{"Control by EMS", "Bypass EMS"}).OnSelect([this] {
-    StoreF1Ems();
-  });
+  const auto addLabel = [&](const char* name) { controls_.Add<Label>(name, BuiltInCaption(name)); };
+  const auto addList = [&](const char* name) -> Choice& { return controls_.Add<Choice>(name, BuiltInItems(name)); };
+  controls_.Add<Frame>("START_FUNC", BuiltInCaption("START_FUNC"));
+  addLabel("START_KEY_TITLE");
+  addList("R0_KEY_EMS").OnSelect([this] { StoreStartKeyEms(); });
+  addLabel("Label1(87)");
+  addList("F1_MODE").OnSelect([this] { StoreF1Function(); });
+  addList("CONTROL_FUNC_F1").OnSelect([this] { StoreF1Ems(); });
   controls_.Add<Frame>("ACCDELAY_DOWN_F1");
-  controls_.Add<Label>("Label1(49)", "F1 Delay");
-  controls_.Add<Label>("Label1(64)", "Acc. Delay ");
-  controls_.Add<Label>("Label1(70)", "sec");
+  for (const char* label : {"Label1(49)", "Label1(64)", "Label1(70)"}) addLabel(label);
 }
 
 Choice& StartF1Keys::F1_MODE() const { return controls_.Get<Choice>("F1_MODE"); }

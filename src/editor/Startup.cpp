@@ -4,7 +4,7 @@
 
 #include "editor/AdvancedMode.h"
 #include "editor/ControlSnapshot.h"
-#include "editor/LanguageTable.h"
+#include "words/LanguageTable.h"
 #include "editor/UnsavedWork.h"
 #include "editor/EditorDefaults.h"
 #include "editor/DeviceLink.h"

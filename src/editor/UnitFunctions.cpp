@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "core/ByteMap.h"
-#include "core/EmsTimesCounts.h"
 #include "core/SetupImage.h"
 #include "core/TimeTables.h"
 #include "editor/ControlSet.h"
@@ -28,61 +27,11 @@ constexpr int kNotExecuteItem = 7;       // both auto-off time lists
 constexpr int kInchingModeItems[] = {12, 13, 14};
 constexpr int kPairsWithInchingModes = 5;  // pairs Up/Down ... R3/R4
 
-std::vector<std::string> EmsTimesItems() {
-  std::vector<std::string> items;
-  for (int count : kEmsTimesCounts) items.push_back(std::to_string(count));
-  return items;
-}
-
-std::vector<std::string> AutoOffItems(std::span<const timetables::AutoOffRow> rows) {
-  std::vector<std::string> items;
-  for (const auto& row : rows) items.emplace_back(row.text);
-  return items;
-}
-
-std::vector<std::string> BatteryTimesItems() {
-  const auto items = timetables::KeyDelayItems();
-  return {items.begin(), items.end()};
-}
-
 bool ShowsItemOfItsOwn(const Choice& list, int item) {
   return item < list.ListCount() && !list.Text().empty() && list.Text() == list.Items()[static_cast<std::size_t>(item)];
 }
 
-constexpr std::string_view kSecondsUnit = "Label1(86)";
-
-constexpr SettingLabel kSettingLabels[] = {
-    // Receiver functions.
-    {"POWER_ON_MODE", "Label1(51)", "Power-On Mode"},
-    {"TIME_INCHING", "Label1(55)", "Inching Time", kSecondsUnit},
-    {"POWER_ON_OFF_SW", "Label1(78)", "Power Switch"},
-    {"REMOTE_SET_SW", "Label1(59)", "ID Remote Setting"},
-    {"PASSIVE_ACT", "Label1(46)", "Passive Action"},
-    {"PASSIVE_EMS_time", "Label1(44)", "Passive EMS", kSecondsUnit},
-    {"AUTO_OFF_RX_TIMES", "Label1(58)", "Rx Auto-Off"},
-    // Transmitter functions.
-    {"TRANSMIT_MODE", "Label1(50)", "Transmit Mode"},
-    {"AUTO_OFF_TX_SW", "Label1(56)", "Tx Auto-Off"},
-    {"SAVE_POWER_SW", "Label1(65)", "Save Power"},
-    {"LED_ON_OFF_SW", "Label1(57)", "Transmitter LED"},
-    {"LED_OFF_TIME", "Label1(67)", "LED Off-Time", kSecondsUnit},
-    // The SPEC-FUNC tab.
-    {"LOWER_BATTERY", "Label1(47)", "Low Battery"},
-    {"BATTERY_CONT_SW", "Label1(63)", "Battery Control"},
-    {"CHKSUM_SW1", "Label1(54)", "Checksum"},
-    {"ems_times", "Label1(25)", "EMS Times"},
-};
-
 }  // namespace
-
-std::span<const SettingLabel> SettingLabels() { return kSettingLabels; }
-
-const SettingLabel* SettingLabelOf(std::string_view list) {
-  for (const SettingLabel& entry : kSettingLabels) {
-    if (entry.list == list) return &entry;
-  }
-  return nullptr;
-}
 
 UnitFunctions::UnitFunctions(ControlSet& controls, SetupImage& image, PairEditing& pairs, TimeLists& times, StartF1Keys& keys)
     : controls_(controls), image_(image), pairs_(pairs), times_(times), keys_(keys) {
@@ -93,70 +42,72 @@ UnitFunctions::UnitFunctions(ControlSet& controls, SetupImage& image, PairEditin
 }
 
 void UnitFunctions::BuildSettingLabels() {
-  for (const SettingLabel& entry : kSettingLabels) {
+  for (const SettingLabel& entry : SettingLabels()) {
     controls_.Add<Label>(std::string(entry.label), std::string(entry.caption));
   }
-  controls_.Add<Label>(std::string(kSecondsUnit), "sec");
+  controls_.Add<Label>(std::string(kSecondsUnitLabel), BuiltInCaption(kSecondsUnitLabel));
+}
+
+Choice& UnitFunctions::AddList(std::string_view name) {
+  return controls_.Add<Choice>(std::string(name), BuiltInItems(name));
 }
 
 void UnitFunctions::BuildReceiverGroup() {
-  controls_.Add<Frame>("RC_INFOMATION", "RECEIVER FUNCTION");
-  controls_.Add<Choice>("POWER_ON_MODE", std::vector<std::string>{"Normal", "Toggle", "Inching / Acceleration"})
+  controls_.Add<Frame>("RC_INFOMATION", BuiltInCaption("RC_INFOMATION"));
+  AddList("POWER_ON_MODE")
       .OnSelect([this] { StorePowerOnMode(); });
   controls_.Add<Frame>("INCHINE_TIMES");
-  controls_
-      .Add<Choice>("POWER_ON_OFF_SW", std::vector<std::string>{"Any-Pushbutton", "Start-Pushbutton / Key",
-                                                               "E.U(Simple)", "E.U(Standard)"})
+  AddList("POWER_ON_OFF_SW")
       .OnSelect([this] { StorePowerSwitch(); });
-  controls_.Add<Choice>("REMOTE_SET_SW", std::vector<std::string>{"Enable", "Disable"}).OnSelect([this] {
+  AddList("REMOTE_SET_SW").OnSelect([this] {
     StoreRemoteSetting();
   });
-  controls_.Add<Choice>("PASSIVE_ACT", std::vector<std::string>{"Power-Off", "Relay-Off"}).OnSelect([this] {
+  AddList("PASSIVE_ACT").OnSelect([this] {
     StorePassiveAction();
   });
   controls_.Add<Frame>("AUTO_OFF_RX_TIMES_BOX");
-  controls_.Add<Choice>("AUTO_OFF_RX_TIMES", AutoOffItems(timetables::RxAutoOffRows())).OnSelect([this] {
+  AddList("AUTO_OFF_RX_TIMES").OnSelect([this] {
     StoreRxAutoOffTime();
   });
 }
 
 void UnitFunctions::BuildTransmitterGroup() {
-  controls_.Add<Frame>("TRANSMETER_FUNC_BOX", "TRANSMITTER FUNCTION");
-  controls_.Add<Choice>("TRANSMIT_MODE", std::vector<std::string>{"Continuous", "Non-Continuous"}).OnSelect([this] {
+  controls_.Add<Frame>("TRANSMETER_FUNC_BOX", BuiltInCaption("TRANSMETER_FUNC_BOX"));
+  AddList("TRANSMIT_MODE").OnSelect([this] {
     StoreTransmitMode();
   });
-  controls_.Add<Choice>("AUTO_OFF_TX_SW", std::vector<std::string>{"Enable", "Disable"}).OnSelect([this] {
+  AddList("AUTO_OFF_TX_SW").OnSelect([this] {
     StoreTxAutoOff();
   });
   controls_.Add<Frame>("AUTO_OFF_TX_TIMES_BOX");
-  controls_.Add<Choice>("AUTO_OFF_TX_TIMES", AutoOffItems(timetables::TxAutoOffRows())).OnSelect([this] {
+  AddList("AUTO_OFF_TX_TIMES").OnSelect([this] {
     StoreTxAutoOffTime();
   });
-  controls_.Add<Choice>("SAVE_POWER_SW", std::vector<std::string>{"Disable", "Enable"}).OnSelect([this] {
+  AddList("SAVE_POWER_SW").OnSelect([this] {
     StoreSavePower();
   });
-  controls_.Add<Choice>("LED_ON_OFF_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
+  AddList("LED_ON_OFF_SW").OnSelect([this] {
     StoreLedSwitch();
   });
   controls_.Add<Frame>("LED_TIMESBOX");
 }
 
 void UnitFunctions::BuildSpecFuncGroup() {
-  controls_.Add<Choice>("LOWER_BATTERY", std::vector<std::string>{"Continuous", "Off"}).OnSelect([this] {
+  AddList("LOWER_BATTERY").OnSelect([this] {
     StoreLowBatteryWarning();
   });
-  controls_.Add<Choice>("BATTERY_CONT_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
+  AddList("BATTERY_CONT_SW").OnSelect([this] {
     StoreBatteryControl();
   });
   controls_.Add<Frame>("AUTO_OFF_RXBOX");
-  controls_.Add<Choice>("AUTO_OFF_RX_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
+  AddList("AUTO_OFF_RX_SW").OnSelect([this] {
     StoreRxAutoOff();
   });
   // Shown for the unit's sake only: the editor stores none of these three.
-  controls_.Add<Choice>("AUTO_OFF_EMS_SW", std::vector<std::string>{"ON", "OFF"});
-  controls_.Add<Choice>("BATTERY_TIMES", BatteryTimesItems());
-  controls_.Add<Choice>("CHKSUM_SW1", std::vector<std::string>{"On", "Off"});
-  controls_.Add<Choice>("ems_times", EmsTimesItems()).OnSelect([this] { StoreEmsTimes(); });
+  AddList("AUTO_OFF_EMS_SW");
+  AddList("BATTERY_TIMES");
+  AddList("CHKSUM_SW1");
+  AddList("ems_times").OnSelect([this] { StoreEmsTimes(); });
 }
 
 Choice& UnitFunctions::List(std::string_view name) const { return controls_.Get<Choice>(name); }

@@ -7,6 +7,7 @@
 
 #include "editor/Controls.h"
 #include "editor/SettingsEdit.h"
+#include "words/BuiltInTexts.h"
 
 namespace k9r {
 
@@ -15,19 +16,6 @@ class PairEditing;
 class SetupImage;
 class StartF1Keys;
 class TimeLists;
-
-// The label that names a whole-unit setting in the window and, after a time
-// list, its unit label. The language file addresses both by their Label1
-// element; the time lists of the two function groups share one unit label.
-struct SettingLabel {
-  std::string_view list;
-  std::string_view label;
-  std::string_view caption;
-  std::string_view unit = {};
-};
-std::span<const SettingLabel> SettingLabels();
-// The entry that names this list, or nullptr.
-const SettingLabel* SettingLabelOf(std::string_view list);
 
 // The whole-unit functions: power-on and power switch, passive action,
 // transmission, auto-off, save-power, LED, battery and EMS settings. Each
@@ -67,6 +55,8 @@ class UnitFunctions {
   void BuildTransmitterGroup();
   void BuildSpecFuncGroup();
   void BuildSettingLabels();
+  // A list with its built-in items.
+  Choice& AddList(std::string_view name);
 
   void ShowTransmitMode(bool continuous);
   void ShowLed(bool on, const std::optional<std::string>& offTime, const SettingsBytes& bytes);

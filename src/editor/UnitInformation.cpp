@@ -17,18 +17,8 @@ std::string TwoDigits(std::string text) { return text.size() == 1 ? "0" + text :
 
 }  // namespace
 
-std::span<const UnitInformationRow> UnitInformationRows() {
-  // The language file names the labels by their Label1 elements.
-  static constexpr UnitInformationRow kRows[] = {
-      {"RC_ID_CODE", "Label1(24)", "  ID-Code         :"}, {"SERIAL_NUMBER_TXT", "Label1(61)", "Serial Number:"},
-      {"TX_DATE", "Label1(42)", "   Tx-Date :"},          {"RX_DATE", "Label1(62)", "   Rx-Date :"},
-      {"RC_MODETYPES", "Label1(60)", "  Model             :"},
-  };
-  return kRows;
-}
-
 void BuildUnitInformation(ControlSet& controls) {
-  controls.Add<Frame>("REMOTE_FUNC", "R/C INFORMATION");
+  controls.Add<Frame>("REMOTE_FUNC", BuiltInCaption("REMOTE_FUNC"));
   for (const UnitInformationRow& row : UnitInformationRows()) {
     controls.Add<Label>(row.label, row.caption);
     controls.Add<TextField>(row.field);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "words/BuiltInTexts.h"
+
 namespace k9r {
 
 class ControlSet;
@@ -13,14 +15,6 @@ class MainWindow;
 // production dates and the model of the unit last read or loaded. These
 // fields only display; the ID code changes only with the image.
 void BuildUnitInformation(ControlSet& controls);
-
-// Each display field with the label beside it, in the frame's order.
-struct UnitInformationRow {
-  const char* field;
-  const char* label;
-  const char* caption;
-};
-std::span<const UnitInformationRow> UnitInformationRows();
 
 // The digit of a code byte text; for a text that is no code byte it says so
 // in a message and in SERIAL_NUMBER_TXT, and gives the error text instead.

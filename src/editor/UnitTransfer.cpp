@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "core/ByteMap.h"
+#include "core/SetupIdentity.h"
 #include "editor/DeviceLink.h"
 #include "editor/PortSelector.h"
 #include "editor/MainWindow.h"
@@ -132,7 +133,7 @@ UnitTransfer::Identified UnitTransfer::IdentifyImage(const std::optional<Model>&
     ApplyLayout(Model::SixPair);
     return Identified::Known;
   }
-  if (id.starts_with("24") || id.starts_with("00")) {
+  if (IsKnownIdCode(id)) {
     const Model model = modelFlag.value_or(Model::Standard);
     modelType.SetText(model == Model::SixPair ? kSixPairModelText : kStandardModelText);
     ApplyLayout(model);
@@ -145,10 +146,7 @@ UnitTransfer::Identified UnitTransfer::IdentifyImage(const std::optional<Model>&
   window_.ProgressBar1().SetValue(100);
   // Cells that hold no digits show error texts in the ID code field.
   const bool readable = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const std::string idCode = unitRead ? "This unit's ID code" : "The ID code";
-  Refuse((readable ? idCode + " " + id + " is of no known type (a known ID code begins with 24 or 00)."
-                   : idCode + " cannot be read: its cells " + AddressText(bytemap::kIdCode) + "-" +
-                         AddressText(bytemap::kIdCode + bytemap::kIdCodeSize - 1) + " hold no valid digits.") +
+  Refuse(IdCodeRefusal(unitRead ? "This unit's ID code" : "The ID code", readable ? std::optional(id) : std::nullopt) +
              "\nThe settings were not taken into the editor, which still shows what it showed before.",
          before);
   return Identified::Refused;

@@ -1,29 +1,14 @@
 #include "editor/UnsavedWork.h"
 
-#include "core/ByteMap.h"
-#include "editor/ControlText.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileCommands.h"
-#include "files/ImageLine.h"
-#include "files/SetupFile.h"
+#include "editor/WindowSetup.h"
 
 namespace k9r {
 
-std::vector<std::string> UnsavedWork::Content() const {
-  std::vector<std::string> content;
-  for (int i = 0; i < kImageFileCellCount; ++i) content.push_back(window_.Image().CellText(bytemap::kFirstUpperCell + i));
-  for (const MainFileFieldLine& entry : kMainFileFieldLines) {
-    content.push_back(ControlText(window_.Controls(), entry.field));
-  }
-  for (const char* remark : {"DISTRIBUTOR_REMARK", "USER_REMARK"}) {
-    content.push_back(ControlText(window_.Controls(), remark));
-  }
-  return content;
-}
+void UnsavedWork::MarkSaved() { saved_ = SetupOfWindow(window_); }
 
-void UnsavedWork::MarkSaved() { saved_ = Content(); }
-
-bool UnsavedWork::Changed() const { return Tracking() && Content() != saved_; }
+bool UnsavedWork::Changed() const { return Tracking() && !SameFileContent(SetupOfWindow(window_), *saved_); }
 
 bool UnsavedWork::MayReplace() {
   if (!Changed()) return true;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <optional>
+
+#include "core/Setup.h"
 
 namespace k9r {
 
@@ -16,7 +17,7 @@ class UnsavedWork {
   // What the window shows now becomes the saved state.
   void MarkSaved();
   // False until the first MarkSaved: the window has not started up.
-  bool Tracking() const { return !saved_.empty(); }
+  bool Tracking() const { return saved_.has_value(); }
   bool Changed() const;
   // Before the setup is replaced or the program ends: asks whether to save
   // the changes first. True when the work may go: nothing changed, the
@@ -24,10 +25,8 @@ class UnsavedWork {
   bool MayReplace();
 
  private:
-  std::vector<std::string> Content() const;
-
   MainWindow& window_;
-  std::vector<std::string> saved_;
+  std::optional<Setup> saved_;
 };
 
 }  // namespace k9r

@@ -10,8 +10,8 @@
 #include "core/SetupImage.h"
 #include "device/UnitLink.h"
 #include "editor/MainWindow.h"
-#include "editor/SettingWords.h"
 #include "editor/UnitTransfer.h"
+#include "words/SettingsInWords.h"
 
 namespace k9r {
 
@@ -46,7 +46,7 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
     return {false, {}, {}};
   }
   const std::vector<std::string> changes =
-      ChangesInWords(window_, current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
+      ChangesInWords(window_.Words(), current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
   std::string changeList;
   for (const std::string& change : changes) changeList += "\n  " + change;
   const std::string detail = "What this write changes in unit " + unitSerial + ":" + changeList;

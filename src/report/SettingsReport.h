@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "editor/SettingsReportContent.h"
+#include "words/SettingsReportContent.h"
 
 namespace k9r {
 

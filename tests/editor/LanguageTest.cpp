@@ -10,7 +10,7 @@
 #include "core/Clock.h"
 #include "device/DefaultImages.h"
 #include "editor/ControlText.h"
-#include "editor/LanguageTable.h"
+#include "words/LanguageTable.h"
 #include "editor/MainWindow.h"
 #include "editor/ModelDump.h"
 #include "editor/PairEditing.h"

@@ -10,7 +10,7 @@
 #include "editor/MainWindow.h"
 #include "editor/ModelDump.h"
 #include "editor/ScriptedUserInterface.h"
-#include "editor/SettingsReportContent.h"
+#include "words/SettingsReportContent.h"
 #include "editor/UnitTransfer.h"
 #include "files/ProgramSettings.h"
 

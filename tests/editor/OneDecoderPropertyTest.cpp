@@ -14,10 +14,11 @@
 #include "core/CanonicalForm.h"
 #include "core/DigitCode.h"
 #include "core/SettingFields.h"
-#include "editor/SettingWords.h"
+#include "editor/PairEditing.h"
 #include "editor/SettingsEdit.h"
-#include "editor/SettingsInWords.h"
 #include "editor/UnitTransfer.h"
+#include "editor/WindowSetup.h"
+#include "words/SettingsInWords.h"
 #include "tests/editor/RandomUser.h"
 
 namespace k9r {
@@ -60,11 +61,23 @@ std::string HexOf(const SettingsBytes& bytes) {
   return hex;
 }
 
-// The settings the window shows otherwise than the codec reads them.
+// The caption the window shows before a pair's second-key delay list.
+std::string SecondKeyDelayCaption(MainWindow& window, int pair) {
+  const Label& accDelay = window.Pairs().AccDelayCaption(pair);
+  return SingleSpaced((accDelay.Visible() ? accDelay : window.Pairs().DelayTimesCaption(pair)).Caption());
+}
+
+// The settings the window shows otherwise than the codec reads them, or
+// names otherwise than the words of its language do.
 std::string WindowDisagreements(MainWindow& window, const UnitSettings& settings) {
   std::string disagreements;
   for (const SettingField& field : SettingFields(settings)) {
     if (!field.shown) continue;
+    if (field.name == "secondKeyDelay" &&
+        !CaptionOf(window.Words(), field, settings).ends_with(SecondKeyDelayCaption(window, field.pair))) {
+      disagreements += "\n  " + field.control + " is captioned \"" + CaptionOf(window.Words(), field, settings) +
+                       "\" beside \"" + SecondKeyDelayCaption(window, field.pair) + "\"";
+    }
     const auto* list = dynamic_cast<const Choice*>(window.Controls().Find(field.control));
     if (!list) continue;
     std::string problem;
@@ -74,8 +87,8 @@ std::string WindowDisagreements(MainWindow& window, const UnitSettings& settings
       if (list->Text() != "E.U(Standard)") problem = "is no E.U(Standard)";
     } else if (list->Index() != field.item) {
       problem = "is not item " + std::to_string(field.item.value_or(-1));
-    } else if (!field.derived && !ValueOf(window, field).starts_with(SingleSpaced(list->Text()))) {
-      problem = "is worded \"" + ValueOf(window, field) + "\"";
+    } else if (!ValueOf(window.Words(), field).starts_with(SingleSpaced(list->Text()))) {
+      problem = "is worded \"" + ValueOf(window.Words(), field) + "\"";
     }
     if (!problem.empty()) {
       disagreements += "\n  " + field.control + " \"" + list->Text() + "\" " + problem + " (codec: " + field.value + ")";

@@ -4,7 +4,8 @@
 
 #include "EditorFixture.h"
 #include "editor/ControlText.h"
-#include "editor/SettingsReportContent.h"
+#include "editor/WindowSetup.h"
+#include "words/SettingsReportContent.h"
 
 namespace k9r {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class SettingsReportContentTest : public EditorTest {
  protected:
   void Set(std::string_view field, std::string text) { SetControlText(Window().Controls(), field, std::move(text)); }
-  SettingsReportContent Report() { return BuildSettingsReport(Window(), std::chrono::system_clock::now()); }
+  SettingsReportContent Report() { return BuildSettingsReport(Window().Words(), SetupOfWindow(Window()), std::chrono::system_clock::now()); }
 
   static const WordedGroup& GroupAt(const SettingsReportContent& report, std::size_t index) {
     return report.groups.at(index);

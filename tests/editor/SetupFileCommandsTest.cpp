@@ -161,7 +161,7 @@ TEST_F(SetupFileCommandsTest, SavedSetupLoadsBackWhole) {
   EXPECT_EQ(ReadBytes(folder_ / "again_3.DU3"), ReadBytes(folder_ / "unit_3.DU3"));
 }
 
-TEST_F(SetupFileCommandsTest, FileOfTheOlderToolLoadsThroughTheFolderItIsIn) {
+TEST_F(SetupFileCommandsTest, FileWithWindowsPathsLoadsThroughTheFolderItIsIn) {
   for (const char* name : {"crane7.K9S", "crane7_1.DU1", "crane7_2.DU2", "crane7_3.DU3"}) {
     CopyFixture(name, folder_ / name);
   }
@@ -267,7 +267,7 @@ TEST_F(SetupFileCommandsTest, NameWithTwoDotsIsNotFoundOnceItsRecordedFilesAreGo
   EXPECT_FALSE(LoadSetupFiles(loaded_.model, folder_ / "new" / "unit.old.K9S"));
   EXPECT_EQ(loaded_.LastMessage(), kMissing) << "unit_1.DU1 is looked for";
   EXPECT_EQ(loaded_.ui.Records().back().icon, MessageIcon::Warning);
-  EXPECT_EQ(loaded_.Text("USER_REMARK"), "") << "the remarks were emptied first";
+  EXPECT_EQ(loaded_.Text("USER_REMARK"), "kept?") << "a load that fails changes nothing";
   EXPECT_EQ(loaded_.model.Image().CellText(200), "11");
   EXPECT_EQ(loaded_.decodes, 0);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/ByteMap.h"
-#include "editor/SettingsInWords.h"
+#include "editor/WindowSetup.h"
 #include "editor/UnitFunctions.h"
 #include "editor/UnitTransfer.h"
 #include "tests/editor/EditorFixture.h"

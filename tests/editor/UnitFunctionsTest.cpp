@@ -5,7 +5,7 @@
 #include "core/SetupImage.h"
 #include "editor/PairEditing.h"
 #include "editor/StartF1Keys.h"
-#include "editor/SettingsInWords.h"
+#include "editor/WindowSetup.h"
 #include "editor/TimeLists.h"
 #include "editor/UnitTransfer.h"
 #include "tests/editor/EditorFixture.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/SettingsInWords.h"
+#include "core/Setup.h"
+#include "words/SettingWords.h"
+#include "words/SettingsInWords.h"
 
 namespace k9r {
-
-class MainWindow;
 
 // What File > Print Report and `k9r report` put on paper, in the window's
 // language: the unit information, the distributor's and the user's details,
@@ -23,7 +23,8 @@ struct SettingsReportContent {
   std::vector<WordedGroup> groups;
 };
 
-// The report of the setup the window shows now, printed at `printed`.
-SettingsReportContent BuildSettingsReport(MainWindow& window, std::chrono::system_clock::time_point printed);
+// The report of a setup in these words, printed at `printed`.
+SettingsReportContent BuildSettingsReport(const SettingWords& words, const Setup& setup,
+                                          std::chrono::system_clock::time_point printed);
 
 }  // namespace k9r

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "editor/EditorFeatures.h"
-#include "editor/WindowLanguage.h"
+#include "files/LanguageFile.h"
+
+#include "words/EditorFeatures.h"
+#include "words/WindowLanguage.h"
 
 namespace k9r {
 
@@ -66,6 +69,14 @@ const std::vector<FeatureEnable>& FeatureEnables();
 const std::vector<std::pair<int, int>>& LoadTextLines();
 // Labels hidden once a language file has been applied.
 const std::vector<std::string>& LabelsHiddenByLanguage();
+
+// The captions a language file gives, in the order the window applies
+// them: each caption line that applies to the features, then this
+// program's own lines that hold text.
+void ForEachLanguageCaption(const LanguageTexts& texts, const EditorFeatures& features,
+                            const std::function<void(const std::string& control, const std::string& text)>& apply);
+// The items a language file gives a list.
+std::vector<std::string> LanguageItems(const LanguageTexts& texts, const ListLines& list);
 
 // Every control the table names (the tab strip and toolbar included).
 std::vector<std::string> LanguageTargets();

@@ -1,9 +1,9 @@
-#include "editor/LanguageTable.h"
+#include "words/LanguageTable.h"
 
 #include <initializer_list>
 #include <set>
 
-#include "editor/ControlSet.h"
+#include "core/ControlNames.h"
 
 namespace k9r {
 
@@ -234,6 +234,22 @@ const std::vector<std::string>& LabelsHiddenByLanguage() {
   static const std::vector<std::string> labels{"Label1(0)",  "Label1(73)", "Label1(79)",
                                                "Label1(83)", "Label1(84)", "Label1(85)"};
   return labels;
+}
+
+void ForEachLanguageCaption(const LanguageTexts& texts, const EditorFeatures& features,
+                            const std::function<void(const std::string& control, const std::string& text)>& apply) {
+  for (const CaptionLine& caption : CaptionLines()) {
+    if (FeatureApplies(features, caption.flags)) apply(caption.control, texts.Text(caption.line));
+  }
+  for (const CaptionLine& caption : OwnCaptionLines()) {
+    if (!texts.Text(caption.line).empty()) apply(caption.control, texts.Text(caption.line));
+  }
+}
+
+std::vector<std::string> LanguageItems(const LanguageTexts& texts, const ListLines& list) {
+  std::vector<std::string> items;
+  for (int line : list.lines) items.push_back(texts.Text(line));
+  return items;
 }
 
 std::vector<std::string> LanguageTargets() {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ByteChanges.h"
+#include "core/SettingFields.h"
+#include "core/SettingsCodec.h"
+#include "core/Setup.h"
+#include "words/SettingWords.h"
+
+namespace k9r {
+
+// The settings as the window names them for a reader: `k9r show` prints
+// them, `k9r diff` and a write's question list what changes, and the
+// settings report lays them out on paper.
+struct WordedSetting {
+  std::string caption;
+  std::string value;
+};
+
+struct WordedGroup {
+  std::string heading;
+  std::vector<WordedSetting> settings;
+};
+
+// The settings block of a setup, read by the codec for the setup's model.
+DecodedSettings DecodeSetup(const Setup& setup);
+
+// "R/C INFORMATION", "    R1 /  R2" as "R1 / R2", "RECEIVER FUNCTION" ...
+std::string GroupHeading(const SettingWords& words, SettingGroup group, int pair);
+// "Power-On Mode", "1st Key", "2nd Key Acc. Delay" ...: the caption of the
+// field's label, single-spaced, without the colon after it. A pair's mode
+// decides how its second key's delay is named.
+std::string CaptionOf(const SettingWords& words, const SettingField& field, const UnitSettings& settings);
+// The item the field names with its unit ("0.5 sec"), or the field's own
+// text; "unknown" when the bytes do not give the setting.
+std::string ValueOf(const SettingWords& words, const SettingField& field);
+// A label's caption, single-spaced, without the colon after it.
+std::string LabelCaption(const SettingWords& words, std::string_view label);
+
+// The unit information (the ID code as the codec reads it, the rest as the
+// setup holds it), then each group of settings in the window's order,
+// leaving out what the window hides as the others stand. A group without a
+// shown setting is left out.
+std::vector<WordedGroup> SettingsInWords(const SettingWords& words, const Setup& setup, const UnitSettings& settings);
+
+// The bytes that name no setting, each as "ADDRESS BYTE" with the reason;
+// no settings when every byte was understood.
+WordedGroup UndecodedBytes(const DecodedSettings& decoded);
+
+// What a write of `image` changes in a unit that holds `current`, one line
+// a setting ("R1 / R2, Pair / Mode: Mode 1 → Mode 4"), then one line for
+// each other byte that changes (ByteChangeInWords).
+std::vector<std::string> ChangesInWords(const SettingWords& words, const std::vector<std::uint8_t>& current,
+                                        const std::vector<std::uint8_t>& image, UnitModel model);
+// "Byte 10C5, which names no setting: 12 → 77"
+std::string ByteChangeInWords(const ByteChange& change);
+
+}  // namespace k9r
