@@ -44,19 +44,20 @@ window_depends=$(field "$window_deb" Depends)
   fail "k9r-setup depends on: $window_depends"
 
 # Which package holds what.
+dpkg-deb --contents "$cli_deb" >"$scratch/k9r.contents"
+dpkg-deb --contents "$window_deb" >"$scratch/k9r-setup.contents"
 holds() {
-  dpkg-deb --contents "$1" >"$scratch/contents"
-  grep -q " \./usr/$2\$" "$scratch/contents" || fail "$(basename "$1") holds no usr/$2"
+  grep -q " \./usr/$2\$" "$scratch/$1.contents" || fail "$1 holds no usr/$2"
 }
 for file in bin/k9r bin/k9r-unit-sim share/k9r-setup/ENG.ini share/k9r-setup/CHT.ini \
   share/k9r-setup/k9r-passwords.template.txt share/bash-completion/completions/k9r \
   share/man/man1/k9r.1.gz share/man/man1/k9r-unit-sim.1.gz share/doc/k9r/copyright; do
-  holds "$cli_deb" "$file"
+  holds k9r "$file"
 done
 for file in bin/k9r-setup libexec/k9r-setup/k9r-print share/applications/io.k9r.K9rSetup.desktop \
   share/icons/hicolor/48x48/apps/io.k9r.K9rSetup.png share/metainfo/io.k9r.K9rSetup.metainfo.xml \
   share/man/man1/k9r-setup.1.gz share/doc/k9r-setup/copyright; do
-  holds "$window_deb" "$file"
+  holds k9r-setup "$file"
 done
 
 root=$scratch/root
