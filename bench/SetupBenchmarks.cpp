@@ -2,7 +2,8 @@
 // a setting list, saving and loading a setup, and a read and a write of the
 // demo unit, on virtual time (the protocol and the simulated loader alone)
 // and over a pseudo-terminal in real time at 9600 baud, as a unit on a
-// serial port answers.
+// serial port answers, with one loader entry per operation and in the
+// link's classic mode.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "cli/ScriptRunner.h"
+#include "core/ByteMap.h"
 #include "device/DefaultImages.h"
 #include "editor/DeviceLink.h"
 #include "editor/SetupFileCommands.h"
@@ -99,14 +101,17 @@ void BM_WriteTheDemoUnit(benchmark::State& state) {
 BENCHMARK(BM_WriteTheDemoUnit)->Unit(benchmark::kMillisecond);
 
 // The demo unit of the window behind a pseudo-terminal, paced at line speed.
+// The link enters the unit's loader once per operation, or before every
+// step in its classic mode (the benchmark's argument 1).
 class LineSpeedDemo {
  public:
-  LineSpeedDemo()
+  explicit LineSpeedDemo(bool classic)
       : memoryFile_(std::filesystem::temp_directory_path() / ("k9r-bench-unit-" + std::to_string(::getpid()))) {
     std::string error;
     if (!unit_.Start(memoryFile_.string(), error)) return;
     runner_.Window().StartUp();
     runner_.UsePort(unit_.TerminalPath(), sim::DemoProductData());
+    runner_.Window().Link().Unit().SetEntryMode(classic ? EntryMode::EveryStep : EntryMode::OncePerOperation);
     started_ = true;
   }
   ~LineSpeedDemo() { std::filesystem::remove(memoryFile_); }
@@ -131,7 +136,7 @@ double WireSeconds(const ByteLog& log) {
 }
 
 void BM_ReadTheDemoUnitAtLineSpeed(benchmark::State& state) {
-  LineSpeedDemo demo;
+  LineSpeedDemo demo(state.range(0) == 1);
   if (!demo.Started()) state.SkipWithError("the demo unit did not start");
   ByteLog& log = demo.Runner().Window().Link().Unit().Log();
   for (auto _ : state) {
@@ -141,21 +146,38 @@ void BM_ReadTheDemoUnitAtLineSpeed(benchmark::State& state) {
   }
   state.counters["wire_s"] = WireSeconds(log);
 }
-BENCHMARK(BM_ReadTheDemoUnitAtLineSpeed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ReadTheDemoUnitAtLineSpeed)
+    ->ArgName("classic")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 void BM_WriteTheDemoUnitAtLineSpeed(benchmark::State& state) {
-  LineSpeedDemo demo;
+  LineSpeedDemo demo(state.range(0) == 1);
   if (!demo.Started()) state.SkipWithError("the demo unit did not start");
   demo.Runner().Window().Transfer().ReadSetupData();
   ByteLog& log = demo.Runner().Window().Link().Unit().Log();
+  // Each write changes byte 10C5, which names no setting: a write that
+  // would change nothing stops before the erase.
+  SetupImage& image = demo.Runner().Window().Image();
+  const int changedCell = bytemap::kFirstUpperCell + 0x45;
   for (auto _ : state) {
     log.Clear();
+    image.SetCellText(changedCell, image.CellText(changedCell) == "12" ? "13" : "12");
     demo.Runner().Ui().QueueAnswer({ScriptedUserInterface::Answer::Kind::Yes, ""});
     demo.Runner().Window().Transfer().WriteSetupData();
     if (!demo.Runner().Window().Link().LastResult().Succeeded()) state.SkipWithError("the write failed");
   }
   state.counters["wire_s"] = WireSeconds(log);
 }
-BENCHMARK(BM_WriteTheDemoUnitAtLineSpeed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_WriteTheDemoUnitAtLineSpeed)
+    ->ArgName("classic")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 }  // namespace

@@ -34,7 +34,10 @@ int RunPrintCommand(int argc, char** argv) {
   for (int i = first; i < argc; ++i) arguments.push_back(argv[i]);
   arguments.push_back(nullptr);
   execv(tool.c_str(), arguments.data());
-  std::cerr << "k9r " << argv[1] << ": cannot start " << tool.string() << ": " << std::strerror(errno) << "\n";
+  const int error = errno;
+  std::cerr << "k9r " << argv[1] << ": cannot start " << tool.string() << ": " << std::strerror(error) << "\n";
+  // The helper draws with Qt and comes with the window's package.
+  if (error == ENOENT) std::cerr << "k9r " << argv[1] << " needs the package k9r-setup: apt install k9r-setup\n";
   return 2;
 }
 

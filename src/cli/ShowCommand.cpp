@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "and in the window's words: those of the language file FILE (ENG.ini, CHT.ini in /usr/share/k9r-setup), else\n"
     "of the language the window starts in. Settings the window hides as the others stand are left out.\n"
     "Bytes that name no setting are listed at the end with their addresses.\n"
-    "--json prints every setting as a value of its own (described by /usr/share/doc/k9r-setup/show.schema.json).\n";
+    "--json prints every setting as a value of its own (described by /usr/share/doc/k9r/show.schema.json).\n";
 
 void PrintGroup(std::ostream& out, const WordedGroup& group) {
   if (group.settings.empty()) return;

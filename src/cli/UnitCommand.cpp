@@ -143,9 +143,8 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
   window.SetSettings(std::move(*settings));
   window.StartUp();
   if (!ConnectUnit(runner, arguments.unit, err)) return 1;
-  TerminalProgress progress(window.Controls().Get<ProgressBar>("ProgressBar1"),
-                            arguments.write ? "k9r write: writing the unit" : "k9r read: reading the unit", err,
-                            !arguments.quiet && StandardErrorIsTerminal());
+  TerminalProgress progress(window.Controls().Get<ProgressBar>("ProgressBar1"), arguments.write ? "k9r write" : "k9r read",
+                            err, !arguments.quiet && StandardErrorIsTerminal());
   runner.RunClock().OnRealPump([&progress] { progress.Update(); });
 
   bool succeeded = false;

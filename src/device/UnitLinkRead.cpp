@@ -16,6 +16,7 @@ LinkResult UnitLink::Read(const std::string& device, bool repairRun) {
   }
 
   host_.SetProgress(repairRun ? 85 : 20);
+  host_.SetStep(LinkStep::Reading);
   const LoaderResult<Bytes> block =
       operation.session.ReadMemory(kSettingsAddress, kSettingsLength, "read of the settings block 1080-10FF");
   if (!block) {

@@ -57,6 +57,7 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
     }
     return operation.result;
   }
+  host_.SetStep(LinkStep::Reading);
   if (!ReadUnitInformation(operation)) {
     TellWriteStopped(operation);
     return operation.result;
@@ -169,6 +170,7 @@ std::optional<LoaderVersion> UnitLink::ReadLoaderVersion(UnitLinkOperation& oper
 
 UnitLink::EraseEnd UnitLink::EraseSettingsBlock(UnitLinkOperation& operation, const LoaderVersion& version,
                                                 bool repairRun) {
+  host_.SetStep(LinkStep::Erasing);
   if (!EnterAgainIfClassic(operation, "erase")) return EraseEnd::NotErased;
   const LoaderStatus erased = operation.session.EraseSegment(kSettingsAddress);
   if (erased) {
@@ -255,6 +257,7 @@ UnitLink::StoreEnd UnitLink::StoreSettingsBlock(UnitLinkOperation& operation, co
 }
 
 std::optional<Bytes> UnitLink::ReadBlockAfterFailure(UnitLinkOperation& operation, std::string& whyNot) {
+  host_.SetStep(LinkStep::Reading);
   LoaderStatus ready = entryMode_ == EntryMode::EveryStep ? EnterAgain(operation) : LoaderStatus(std::monostate{});
   if (ready) {
     const LoaderResult<Bytes> block = operation.session.ReadMemory(
@@ -280,6 +283,7 @@ void UnitLink::TellStoreFailure(const StoreFailure& failure) {
 }
 
 bool UnitLink::WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& image, bool repairRun) {
+  host_.SetStep(LinkStep::Writing);
   if (!EnterAgainIfClassic(operation, "write of the settings block")) return false;
   const LoaderStatus written =
       operation.session.ReceiveBlock(kSettingsAddress, image, "write of the settings block 1080-10FF");
@@ -294,6 +298,7 @@ bool UnitLink::WriteSettingsBlock(UnitLinkOperation& operation, const Bytes& ima
 }
 
 bool UnitLink::VerifySettingsBlock(UnitLinkOperation& operation, const Bytes& image) {
+  host_.SetStep(LinkStep::Verifying);
   if (!EnterAgainIfClassic(operation, "read-back of the settings block")) return false;
   const LoaderResult<Bytes> readBack =
       operation.session.ReadMemory(kSettingsAddress, kSettingsLength, "read-back of the settings block 1080-10FF");

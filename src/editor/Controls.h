@@ -242,9 +242,14 @@ class ProgressBar : public Control {
   explicit ProgressBar(std::string name);
   int Value() const { return value_; }
   void SetValue(int value);
+  // What the bar measures now, in a word ("reading", "erasing"), for the
+  // command line's progress; the window shows only the value.
+  const std::string& Step() const { return step_; }
+  void SetStep(std::string step) { step_ = std::move(step); }
 
  private:
   int value_ = 0;
+  std::string step_;
 };
 
 // The toolbar: buttons identified by their key; spacers have an empty key.

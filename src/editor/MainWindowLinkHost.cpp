@@ -9,6 +9,8 @@ namespace k9r {
 
 void MainWindowLinkHost::SetProgress(int value) { progress_.SetValue(value); }
 
+void MainWindowLinkHost::SetStep(LinkStep step) { progress_.SetStep(LinkStepWord(step)); }
+
 void MainWindowLinkHost::Tell(const LinkNotice& notice) {
   const LinkMessage message = MessageFor(notice);
   if (message.textNumber < 0) {

@@ -17,6 +17,7 @@ class MainWindowLinkHost : public LinkHost {
 
   Clock& Time() override { return clock_; }
   void SetProgress(int value) override;
+  void SetStep(LinkStep step) override;
   void Tell(const LinkNotice& notice) override;
 
  private:

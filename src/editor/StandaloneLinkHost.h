@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/UserInterface.h"
 #include "device/LinkHost.h"
@@ -16,10 +17,12 @@ class StandaloneLinkHost : public LinkHost {
   StandaloneLinkHost(UserInterface& ui, Clock& clock) : ui_(ui), clock_(clock) {}
 
   int progress = 0;
+  std::vector<LinkStep> steps;  // as they began
   std::array<std::string, 46> loadTexts;  // the language texts 0-45; empty: the built-in text
 
   Clock& Time() override { return clock_; }
   void SetProgress(int value) override { progress = value; }
+  void SetStep(LinkStep step) override { steps.push_back(step); }
   void Tell(const LinkNotice& notice) override;
 
  private:

@@ -10,28 +10,40 @@
 namespace k9r {
 namespace {
 
-TEST(TerminalProgressTest, RewritesOneLineAsTheBarMovesAndErasesItAtTheEnd) {
+TEST(TerminalProgressTest, RewritesOneLineAsTheBarMovesOrItsStepChangesAndErasesItAtTheEnd) {
   ProgressBar bar("ProgressBar1");
   std::ostringstream err;
   {
-    TerminalProgress progress(bar, "k9r read: reading the unit", err, true);
-    bar.SetValue(15);
+    TerminalProgress progress(bar, "k9r write", err, true);
+    bar.SetValue(10);
+    progress.Update();  // before the link names a step
+    bar.SetStep("connecting");
     progress.Update();
     progress.Update();  // no move, no new line
+    bar.SetValue(20);
+    bar.SetStep("erasing");
+    progress.Update();
+    bar.SetStep("writing");  // the same value, another step
+    progress.Update();
     bar.SetValue(100);
     progress.Update();
     progress.Finish();
-    err << "serial number: 24000123\n";
+    err << "written\n";
   }
   EXPECT_EQ(err.str(),
-            "\rk9r read: reading the unit  15%\rk9r read: reading the unit 100%\r\033[Kserial number: 24000123\n");
+            "\rk9r write:  10%\033[K"
+            "\rk9r write: connecting  10%\033[K"
+            "\rk9r write: erasing  20%\033[K"
+            "\rk9r write: writing  20%\033[K"
+            "\rk9r write: writing 100%\033[K"
+            "\r\033[Kwritten\n");
 }
 
 TEST(TerminalProgressTest, ShowsNothingWhereNobodyWatches) {
   ProgressBar bar("ProgressBar1");
   std::ostringstream err;
   {
-    TerminalProgress progress(bar, "k9r write: writing the unit", err, false);
+    TerminalProgress progress(bar, "k9r write", err, false);
     bar.SetValue(50);
     progress.Update();
   }

@@ -20,6 +20,7 @@ TEST_F(ReadTest, AFullReadGivesTheBlockAndTheUnitInformationInOneEntry) {
   EXPECT_EQ(read.unit->DateText(), "06 0F 18");
   EXPECT_EQ(read.unit->ModelText(), "C5");
   EXPECT_EQ(host.progress, 70);
+  EXPECT_EQ(host.steps, (std::vector{LinkStep::Connecting, LinkStep::Reading}));
   EXPECT_FALSE(port->IsOpen());
   ASSERT_EQ(ui.Records().size(), 1u);
   EXPECT_EQ(ui.Records()[0].text, "READ_DATA OK!!!");

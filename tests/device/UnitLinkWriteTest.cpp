@@ -94,6 +94,8 @@ TEST_F(WriteTest, WritesAndVerifiesInOneEntryWithoutPatchOnLoader160) {
   EXPECT_EQ(FramesWithCommand(0x10), 1);
   EXPECT_TRUE(LogContains(written, "Segment B WRITE DATA OK"));
   EXPECT_EQ(host.progress, 90);
+  EXPECT_EQ(host.steps, (std::vector{LinkStep::Connecting, LinkStep::Reading, LinkStep::Erasing, LinkStep::Writing,
+                                     LinkStep::Verifying}));
   EXPECT_FALSE(PatchArrived());
   EXPECT_FALSE(port->IsOpen());
   EXPECT_EQ(OnlyMessage().text, "資料燒錄完成!!! ");
@@ -290,6 +292,9 @@ TEST_F(WriteTest, AWriteCutShortAfterTheEraseIsRetriedOnceInTheSameSession) {
   EXPECT_EQ(UnitSettings(), SampleImage());
   EXPECT_TRUE(LogContains(written, "retrying the erase and the write once"));
   EXPECT_EQ(FramesWithCommand(0x16), 2) << "a second erase before the second write";
+  // The glitched write is followed by a read of the block and a second try.
+  EXPECT_EQ(host.steps, (std::vector{LinkStep::Connecting, LinkStep::Reading, LinkStep::Erasing, LinkStep::Writing,
+                                     LinkStep::Reading, LinkStep::Erasing, LinkStep::Writing, LinkStep::Verifying}));
   EXPECT_EQ(OnlyMessage().text, "資料燒錄完成!!! ");
 }
 
