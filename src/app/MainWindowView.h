@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QMainWindow>
 #include <QTabWidget>
 #include <QTimer>
@@ -24,6 +25,7 @@ class MainWindowView : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildMenus();
@@ -32,6 +34,10 @@ class MainWindowView : public QMainWindow {
   void BuildStatusBar();
   void BindWindow();
   QWidget* BuildCommandFrame();
+  void MarkPortsNotFound(QComboBox* list) const;
+  // As large as the whole layout, but no larger than the free part of its
+  // screen, and within it: what does not fit scrolls.
+  void FitOnScreen();
 
   MainWindow& model_;
   QTabWidget* tabs_ = nullptr;
