@@ -69,6 +69,7 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent) : QMainWindow
   });
   connect(&clockTimer_, &QTimer::timeout, this, [this] { model_.ShowClockInTitle(std::chrono::system_clock::now()); });
   clockTimer_.start(1000);
+  connect(&frameWatch_, &QTimer::timeout, this, [this] { RefitWhenFrameChanged(); });
 }
 
 void MainWindowView::BuildMenus() {
@@ -328,6 +329,7 @@ void MainWindowView::FitOnScreen() {
   // The frame is known once the window is shown; until then it is taken as none.
   const QRect frame = frameGeometry();
   const QSize decoration = frame.size() - size();
+  fittedDecoration_ = decoration;
   // The whole layout with the bars around it, as the language has made them.
   QSize wanted(tabs_->width(), menuBar()->sizeHint().height() + findChild<QToolBar*>()->sizeHint().height() +
                                    tabs_->height() + statusBar()->sizeHint().height());
@@ -343,10 +345,20 @@ void MainWindowView::FitOnScreen() {
 
 void MainWindowView::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  // The window manager adds the title bar on showing: the window is fitted
-  // again with it, so that the title bar and the menus stay on the screen.
   // A window the user brings back from the task bar stays where it was.
-  if (!event->spontaneous()) QTimer::singleShot(0, this, [this] { FitOnScreen(); });
+  if (event->spontaneous()) return;
+  FitOnScreen();
+  // The window manager adds the title bar and borders a moment after the
+  // window shows, and tells no one: the window watches its frame for a
+  // while and fits itself again when the frame has changed, so that the
+  // title bar and the menus stay on the screen.
+  frameChecksLeft_ = kFrameChecks;
+  frameWatch_.start(kFrameCheckMilliseconds);
+}
+
+void MainWindowView::RefitWhenFrameChanged() {
+  if (frameGeometry().size() - size() != fittedDecoration_) FitOnScreen();
+  if (--frameChecksLeft_ <= 0) frameWatch_.stop();
 }
 
 void MainWindowView::KeepPlace() const { model_.Settings().WriteWindowPlace(saveGeometry().toBase64().toStdString()); }

@@ -38,12 +38,20 @@ class MainWindowView : public QMainWindow {
   // As large as the whole layout, but no larger than the free part of its
   // screen, and within it: what does not fit scrolls.
   void FitOnScreen();
+  void RefitWhenFrameChanged();
 
   MainWindow& model_;
   QTabWidget* tabs_ = nullptr;
   // The position the model gave last; the user may move the window since.
   QPoint modelPosition_{-1, -1};
   QTimer clockTimer_;
+  // The title bar and borders the window was last fitted with, and the
+  // checks of the frame left after showing.
+  QSize fittedDecoration_;
+  static constexpr int kFrameChecks = 30;
+  static constexpr int kFrameCheckMilliseconds = 100;
+  int frameChecksLeft_ = 0;
+  QTimer frameWatch_;
 };
 
 }  // namespace k9r
