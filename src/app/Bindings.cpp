@@ -110,9 +110,9 @@ void BindMenuAction(QAction* action, MenuItem& item, char mnemonic) {
   });
 }
 
-void BindChoice(QComboBox* widget, Choice& list) {
+void ShowChoice(QComboBox* widget, Choice& list, ItemDecoration decorate) {
   widget->setObjectName(ToQt(list.Name()));
-  auto refresh = [widget, &list] {
+  auto refresh = [widget, &list, decorate] {
     const QSignalBlocker blocker(widget);
     QStringList items;
     for (const auto& item : list.Items()) items << ToQt(item);
@@ -129,10 +129,25 @@ void BindChoice(QComboBox* widget, Choice& list) {
     widget->setPlaceholderText(unknown);
     widget->setToolTip(unknown);
     ShowCommonState(widget, list);
+    if (decorate) decorate(widget);
   };
   refresh();
   list.SetViewObserver(refresh);
+}
+
+void BindChoice(QComboBox* widget, Choice& list, ItemDecoration decorate) {
+  ShowChoice(widget, list, std::move(decorate));
   QObject::connect(widget, &QComboBox::activated, widget, [&list](int index) { list.Select(index); });
+}
+
+void BindChoiceText(QLabel* widget, Choice& list) {
+  widget->setObjectName(ToQt(list.Name()));
+  auto refresh = [widget, &list] {
+    widget->setText(ToQt(list.Text()));
+    ShowCommonState(widget, list);
+  };
+  refresh();
+  list.SetViewObserver(refresh);
 }
 
 void BindLabel(QLabel* widget, Label& label) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
 
 #include "editor/Controls.h"
 
@@ -22,7 +23,14 @@ void BindButton(QPushButton* widget, Button& button);
 // Chinese do; 0 for none.
 void BindMenuAction(QAction* action, MenuItem& item, char mnemonic = 0);
 QString MenuText(const std::string& caption, char mnemonic);
-void BindChoice(QComboBox* widget, Choice& list);
+// What a list's widget adds to the model's items after each refresh
+// (which items may be chosen, marks on them).
+using ItemDecoration = std::function<void(QComboBox*)>;
+void BindChoice(QComboBox* widget, Choice& list, ItemDecoration decorate = {});
+// Shows a list and leaves the user's choice in it to the caller.
+void ShowChoice(QComboBox* widget, Choice& list, ItemDecoration decorate = {});
+// Shows what a list holds as plain text, for a list that other controls set.
+void BindChoiceText(QLabel* widget, Choice& list);
 // Any number of widgets may show one label.
 void BindLabel(QLabel* widget, Label& label);
 void BindFrame(QGroupBox* widget, Frame& frame);

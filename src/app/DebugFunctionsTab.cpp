@@ -1,5 +1,6 @@
 #include "app/DebugFunctionsTab.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -33,6 +34,17 @@ QWidget* KeyDelays(MainWindow& model) {
   return delays;
 }
 
+// No byte of the settings block holds the auto-off EMS choice, so a read
+// has nothing to show there: the row says so instead of offering a list
+// that would change nothing.
+QLabel* NotStoredNote() {
+  QLabel* note = LayoutText(QCoreApplication::translate("DebugFunctionsTab", "not stored in the unit"));
+  note->setEnabled(false);
+  note->setToolTip(QCoreApplication::translate(
+      "DebugFunctionsTab", "The unit's settings hold no auto-off EMS choice: reading shows none and writing sends none."));
+  return note;
+}
+
 }  // namespace
 
 void BuildDebugFunctionsTab(QWidget* page, MainWindow& model) {
@@ -46,7 +58,8 @@ void BuildDebugFunctionsTab(QWidget* page, MainWindow& model) {
   AddSettingRow(settings, 1, model, "BATTERY_CONT_SW");
   AddNamedSettingRow(settings, 2, "Battery Times", model, "BATTERY_TIMES");
   AddNamedSettingRow(settings, 3, "Rx Auto-Off", model, "AUTO_OFF_RX_SW", "AUTO_OFF_RXBOX");
-  AddNamedSettingRow(settings, 4, "Auto-Off EMS", model, "AUTO_OFF_EMS_SW");
+  settings->addWidget(LayoutText("Auto-Off EMS"), 4, 0);
+  settings->addWidget(NotStoredNote(), 4, 1);
   AddSettingRow(settings, 5, model, "CHKSUM_SW1");
   AddSettingRow(settings, 6, model, "ems_times");
   settings->setRowStretch(7, 1);

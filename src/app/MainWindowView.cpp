@@ -2,10 +2,13 @@
 
 #include "app/ToolbarCaption.h"
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -18,6 +21,7 @@
 #include "app/FunctionTab.h"
 #include "app/MemoryGrid.h"
 #include "app/ModePanelView.h"
+#include "app/ScreenFit.h"
 #include "app/ToolbarCaption.h"
 #include "app/UserInfoPage.h"
 #include "editor/MainWindow.h"
@@ -65,6 +69,7 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent) : QMainWindow
   });
   connect(&clockTimer_, &QTimer::timeout, this, [this] { model_.ShowClockInTitle(std::chrono::system_clock::now()); });
   clockTimer_.start(1000);
+  connect(&frameWatch_, &QTimer::timeout, this, [this] { RefitWhenFrameChanged(); });
 }
 
 void MainWindowView::BuildMenus() {
@@ -199,12 +204,18 @@ void MainWindowView::BuildTabs() {
   connect(tabs_, &QTabWidget::currentChanged, this, [this, &strip](int tab) {
     if (!strip.Select(tab)) tabs_->setCurrentIndex(strip.Index());
   });
-  // A larger window keeps the layout at its size, in the middle.
-  auto* centre = new QWidget(this);
+  // A larger window keeps the layout at its size, in the middle; a smaller
+  // one, on a small or scaled screen, scrolls it.
+  auto* centre = new QWidget;
   auto* centreLayout = new QGridLayout(centre);
   centreLayout->setContentsMargins(0, 0, 0, 0);
   centreLayout->addWidget(tabs_, 0, 0, Qt::AlignCenter);
-  setCentralWidget(centre);
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName("WINDOW_SCROLLER");
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(centre);
+  setCentralWidget(scroller);
   BuildModePanel(model_, tabs_);
 }
 
@@ -228,7 +239,7 @@ QWidget* MainWindowView::BuildCommandFrame() {
   portLayout->setContentsMargins(4, 2, 4, 4);
   portLayout->setSpacing(2);
   auto* portList = new QComboBox;
-  BindChoice(portList, model_.Ports().COM_PORT_SETUP());
+  BindChoice(portList, model_.Ports().COM_PORT_SETUP(), [this](QComboBox* list) { MarkPortsNotFound(list); });
   portList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   portList->setMinimumContentsLength(8);
   auto* portCaption = new QLabel;
@@ -267,6 +278,18 @@ QWidget* MainWindowView::BuildCommandFrame() {
   return frame;
 }
 
+// A port the machine does not have is still offered (an adapter may come
+// later), greyed, and says why.
+void MainWindowView::MarkPortsNotFound(QComboBox* list) const {
+  const QColor missing = list->palette().color(QPalette::Disabled, QPalette::Text);
+  const QString why = QCoreApplication::translate("MainWindowView", "Not found on this computer");
+  for (int item = 0; item < list->count(); ++item) {
+    const bool found = model_.Ports().FoundOnThisMachine(item);
+    list->setItemData(item, found ? QVariant() : QVariant(missing), Qt::ForegroundRole);
+    list->setItemData(item, found ? QVariant() : QVariant(why), Qt::ToolTipRole);
+  }
+}
+
 void MainWindowView::BindWindow() {
   Form& form = model_.Window();
   setObjectName(QString::fromStdString(form.Name()));
@@ -274,8 +297,7 @@ void MainWindowView::BindWindow() {
   const int statusHeight = statusBar()->sizeHint().height();
   tabs_->setFixedSize(form.Width(), form.Height() - menuBar()->sizeHint().height() -
                                         findChild<QToolBar*>()->sizeHint().height());
-  setMinimumSize(form.Width(), form.Height() + statusHeight);
-  resize(minimumSize());
+  resize(form.Width(), form.Height() + statusHeight);
   auto refresh = [this, &form] {
     setWindowTitle(QString::fromStdString(form.Caption()));
     // The title changes every second; only a new position from the model
@@ -284,6 +306,7 @@ void MainWindowView::BindWindow() {
     if (position != modelPosition_) {
       modelPosition_ = position;
       move(position);
+      FitOnScreen();
     }
   };
   refresh();
@@ -295,6 +318,47 @@ QWidget* MainWindowView::TabPage(int tab) const { return tabs_->widget(tab); }
 void MainWindowView::RestorePlace() {
   const std::string place = model_.Settings().ReadWindowPlace();
   if (!place.empty()) restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(place)));
+  // The place may be from a larger screen or another scale.
+  FitOnScreen();
+}
+
+void MainWindowView::FitOnScreen() {
+  const QScreen* shownOn = screen();
+  if (!shownOn) return;
+  const QRect free = shownOn->availableGeometry();
+  // The frame is known once the window is shown; until then it is taken as none.
+  const QRect frame = frameGeometry();
+  const QSize decoration = frame.size() - size();
+  fittedDecoration_ = decoration;
+  // The whole layout with the bars around it, as the language has made them.
+  QSize wanted(tabs_->width(), menuBar()->sizeHint().height() + findChild<QToolBar*>()->sizeHint().height() +
+                                   tabs_->height() + statusBar()->sizeHint().height());
+  // A window that scrolls down keeps its full width beside the scroll bar
+  // where the screen has room for it.
+  if (wanted.height() + decoration.height() > free.height()) {
+    wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  }
+  const ScreenFit fit = FitToScreen(wanted, frame.topLeft(), decoration, free);
+  resize(fit.size);
+  move(fit.frameAt);
+}
+
+void MainWindowView::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // A window the user brings back from the task bar stays where it was.
+  if (event->spontaneous()) return;
+  FitOnScreen();
+  // The window manager adds the title bar and borders a moment after the
+  // window shows, and tells no one: the window watches its frame for a
+  // while and fits itself again when the frame has changed, so that the
+  // title bar and the menus stay on the screen.
+  frameChecksLeft_ = kFrameChecks;
+  frameWatch_.start(kFrameCheckMilliseconds);
+}
+
+void MainWindowView::RefitWhenFrameChanged() {
+  if (frameGeometry().size() - size() != fittedDecoration_) FitOnScreen();
+  if (--frameChecksLeft_ <= 0) frameWatch_.stop();
 }
 
 void MainWindowView::KeepPlace() const { model_.Settings().WriteWindowPlace(saveGeometry().toBase64().toStdString()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QMainWindow>
 #include <QTabWidget>
 #include <QTimer>
@@ -24,6 +25,7 @@ class MainWindowView : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildMenus();
@@ -32,12 +34,24 @@ class MainWindowView : public QMainWindow {
   void BuildStatusBar();
   void BindWindow();
   QWidget* BuildCommandFrame();
+  void MarkPortsNotFound(QComboBox* list) const;
+  // As large as the whole layout, but no larger than the free part of its
+  // screen, and within it: what does not fit scrolls.
+  void FitOnScreen();
+  void RefitWhenFrameChanged();
 
   MainWindow& model_;
   QTabWidget* tabs_ = nullptr;
   // The position the model gave last; the user may move the window since.
   QPoint modelPosition_{-1, -1};
   QTimer clockTimer_;
+  // The title bar and borders the window was last fitted with, and the
+  // checks of the frame left after showing.
+  QSize fittedDecoration_;
+  static constexpr int kFrameChecks = 30;
+  static constexpr int kFrameCheckMilliseconds = 100;
+  int frameChecksLeft_ = 0;
+  QTimer frameWatch_;
 };
 
 }  // namespace k9r

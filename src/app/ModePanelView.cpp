@@ -1,6 +1,8 @@
 #include "app/ModePanelView.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +15,7 @@
 #include "app/ModelWidgets.h"
 #include "editor/MainWindow.h"
 #include "editor/ModePanel.h"
+#include "editor/PairEditing.h"
 
 namespace k9r {
 
@@ -89,6 +92,27 @@ QWidget* Descriptions(MainWindow& model) {
   return box;
 }
 
+// Which pair the panel is open for, over its modes.
+QLabel* PairName() {
+  auto* name = new QLabel;
+  name->setObjectName("MODE_PANEL_PAIR");
+  QFont bold = name->font();
+  bold.setBold(true);
+  name->setFont(bold);
+  return name;
+}
+
+// The pair's button caption, each time the panel opens.
+void NamePairOnOpening(QLabel* name, MainWindow& model) {
+  Frame& panel = model.Panel().SELECT_MODETYPE();
+  panel.AddViewObserver([name = QPointer<QLabel>(name), &model, &panel] {
+    if (!name || !panel.Visible()) return;
+    const PairEditing& pairs = model.Pairs();
+    const QString pair = QString::fromStdString(pairs.FUNC_MODE_SELECT(pairs.PairInFocus()).Caption());
+    name->setText(QCoreApplication::translate("ModePanel", "Mode of the pair %1").arg(pair.simplified()));
+  });
+}
+
 }  // namespace
 
 QWidget* BuildModePanel(MainWindow& model, QWidget* host) {
@@ -103,9 +127,13 @@ QWidget* BuildModePanel(MainWindow& model, QWidget* host) {
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(6);
 
+  QLabel* pairName = PairName();
+  layout->addWidget(pairName);
+
   auto* modes = new QGridLayout;
   modes->setSpacing(4);
-  for (int mode = 1; mode <= ModePanel::kModeCount; ++mode) {
+  // Mode 25 has no preset: no pair ever takes it, so it is not shown.
+  for (int mode = 1; mode < ModePanel::kModeCount; ++mode) {
     modes->addWidget(ModeBox(model, mode), (mode - 1) / kModeColumns, (mode - 1) % kModeColumns);
   }
   layout->addLayout(modes);
@@ -117,6 +145,7 @@ QWidget* BuildModePanel(MainWindow& model, QWidget* host) {
   layout->addWidget(exit, 0, Qt::AlignRight);
 
   BindContainer(panel, model.Panel().SELECT_MODETYPE());
+  NamePairOnOpening(pairName, model);
   panel->setGeometry(host->rect());
   new CoverHost(host, panel);
   panel->raise();

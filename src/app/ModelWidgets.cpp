@@ -57,13 +57,6 @@ QComboBox* ListWidget(MainWindow& model, std::string_view name, int width) {
   return widget;
 }
 
-QComboBox* DisplayListWidget(MainWindow& model, std::string_view name, int width) {
-  QComboBox* widget = ListWidget(model, name, width);
-  widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-  widget->setFocusPolicy(Qt::NoFocus);
-  return widget;
-}
-
 QLabel* LabelWidget(MainWindow& model, std::string_view name) {
   auto* widget = new QLabel;
   BindLabel(widget, model.Controls().Get<Label>(name));

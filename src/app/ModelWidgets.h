@@ -18,9 +18,6 @@ class MainWindow;
 // A list of the given width, or as wide as its longest item.
 inline constexpr int kFitItems = 0;
 QComboBox* ListWidget(MainWindow& model, std::string_view name, int width = kFitItems);
-// A list that only shows what other controls set (a pair's mode and key
-// functions follow the mode preset): it looks like a list but takes no input.
-QComboBox* DisplayListWidget(MainWindow& model, std::string_view name, int width);
 QLabel* LabelWidget(MainWindow& model, std::string_view name);
 QGroupBox* GroupWidget(MainWindow& model, std::string_view name);
 // A frame without a caption: the model shows and hides what it holds.

@@ -9,6 +9,7 @@
 
 #include "app/Bindings.h"
 #include "app/ModelWidgets.h"
+#include "app/PairModeList.h"
 #include "core/ByteMap.h"
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
@@ -90,17 +91,16 @@ QWidget* PairEditor(MainWindow& model, int pair, const ColumnWidths& widths) {
   BindKeyPress(pairButton, pairs.FUNC_MODE_SELECT(pair));
   grid->addWidget(pairButton, 0, kPairColumn);
 
-  // The mode decides these lists: a pair is changed through its button.
-  grid->addWidget(DisplayListWidget(model, Indexed("MODELTYPE_NO", pair), widths[kPairColumn]), 1, kPairColumn);
-  grid->addWidget(DisplayListWidget(model, Indexed("UP_FUNC", pair), widths[kFirstKeyColumn]), 0, kFirstKeyColumn);
+  // The mode decides what the keys and the interlock do: they show it as
+  // text, and a pair is changed through its button or its Mode list.
+  grid->addWidget(PairModeList(model, pair, widths[kPairColumn]), 1, kPairColumn);
+  grid->addWidget(PresetText(model, Indexed("UP_FUNC", pair), widths[kFirstKeyColumn]), 0, kFirstKeyColumn);
   grid->addWidget(ListWidget(model, Indexed("CONTROL_FUNC_UD", 2 * pair), widths[kFirstEmsColumn]), 0,
                   kFirstEmsColumn);
-  grid->addWidget(DisplayListWidget(model, Indexed("DOWN_FUNC", pair), widths[kSecondKeyColumn]), 0,
-                  kSecondKeyColumn);
+  grid->addWidget(PresetText(model, Indexed("DOWN_FUNC", pair), widths[kSecondKeyColumn]), 0, kSecondKeyColumn);
   grid->addWidget(ListWidget(model, Indexed("CONTROL_FUNC_UD", 2 * pair + 1), widths[kSecondEmsColumn]), 0,
                   kSecondEmsColumn);
-  grid->addWidget(DisplayListWidget(model, Indexed("INTERLOCK_UD", pair), widths[kInterlockColumn]), 0,
-                  kInterlockColumn);
+  grid->addWidget(PresetText(model, Indexed("INTERLOCK_UD", pair), widths[kInterlockColumn]), 0, kInterlockColumn);
 
   grid->addWidget(DelayRow(model, Indexed("ACCDELAYUP", pair), {Indexed("ACCTEXT_up", pair)},
                            Indexed("TIME_ACCDELAY_UP", pair), pairs.DelayUnit(pair, PairDelay::FirstKey)),
@@ -146,6 +146,11 @@ QWidget* F1KeyEditor(MainWindow& model, const ColumnWidths& widths) {
   delayRow->addWidget(ListWidget(model, "TIME_ACCDELAY_DN_F1"));
   delayRow->addWidget(LabelWidget(model, "Label1(70)"));
   grid->addWidget(delay, 1, kPairColumn, 1, kSecondKeyColumn, Qt::AlignLeft);
+  // Toggle hides the delay: its row keeps its room, so that nothing below
+  // moves when the F1 key's function changes.
+  QSizePolicy keepsRoom = delay->sizePolicy();
+  keepsRoom.setRetainSizeWhenHidden(true);
+  delay->setSizePolicy(keepsRoom);
   // The six-pair unit has no F1 key: the row goes with its mode list.
   FollowVisibility(editor, mode);
   return editor;

@@ -1,5 +1,7 @@
 #include "app/QtUserInterface.h"
 
+#include "app/GuideWindow.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -68,10 +70,7 @@ std::optional<std::string> QtUserInterface::InputBox(const std::string& prompt, 
 void QtUserInterface::ShowDocument(const std::string& title, const std::string& file) {
   // One window, kept open beside the main window while the user works.
   if (!documentWindow_) {
-    documentWindow_ = new QTextBrowser(parent_);
-    documentWindow_->setWindowFlag(Qt::Window);
-    documentWindow_->setOpenExternalLinks(true);
-    documentWindow_->resize(760, 640);
+    documentWindow_ = new GuideWindow(parent_);
   }
   documentWindow_->setWindowTitle(ToQt(title));
   documentWindow_->setSource(QUrl::fromLocalFile(ToQt(file)));

@@ -105,11 +105,12 @@ int main(int argc, char** argv) {
   k9r::SteadyClock clock([&ui] { ui.PumpEvents(); });
   k9r::MainWindow model(ui, clock);
   model.SetSettings(std::move(settings));
+  // Before the view: the port list marks the ports the machine lacks as it is built.
+  model.Ports().AddPorts(k9r::ListSerialPorts());
   k9r::MainWindowView view(model);
   ui.SetParentWindow(&view);
   k9r::QtWindowPrinter printer(view, ui);
   model.SetWindowPrinter(&printer);
-  model.Ports().AddPorts(k9r::ListSerialPorts());
 
   if (options.advanced) model.Advanced().SwitchOn();
   model.StartUp();

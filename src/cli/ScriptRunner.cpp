@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ByteMap.h"
+#include "editor/ControlSet.h"
+#include "editor/ModePanel.h"
 #include "editor/ModelDump.h"
 #include "editor/PortSelector.h"
 #include "editor/SetupFileCommands.h"
@@ -83,6 +86,8 @@ void ScriptRunner::RunLine(const std::vector<ScriptToken>& tokens, std::ostream&
     ui_.SetAnotherInstanceRunning(tokens[1].text == "running");
   } else if (action == "select") {
     Select(tokens);
+  } else if (action == "mode") {
+    ChooseMode(tokens);
   } else if (action == "click") {
     ExpectCount(tokens, 2, "click NAME");
     Click(tokens[1].text);
@@ -155,6 +160,19 @@ void ScriptRunner::Select(const std::vector<ScriptToken>& tokens) {
     if (!list->SelectText(tokens[2].text)) throw ScriptError(tokens[1].text + " has no item \"" + tokens[2].text + "\"");
   } else if (!list->Select(ParseNumber(tokens[2], "the index"))) {
     throw ScriptError(tokens[1].text + " has no item " + tokens[2].text);
+  }
+}
+
+void ScriptRunner::ChooseMode(const std::vector<ScriptToken>& tokens) {
+  ExpectCount(tokens, 3, "mode PAIR MODE");
+  const int pair = ParseNumber(tokens[1], "the pair");
+  const int mode = ParseNumber(tokens[2], "the mode");
+  if (pair < 0 || pair >= bytemap::kPairCount) throw ScriptError("the pair must be 0-5, not " + tokens[1].text);
+  const std::string listName = Indexed("MODELTYPE_NO", pair);
+  UsableControl(listName);
+  if (!UsableControl(Indexed("FUNC_MODE_SELECT", pair)).Visible()) throw ScriptError(listName + " is hidden");
+  if (!window_.Panel().ChooseModeFor(pair, mode)) {
+    throw ScriptError("the mode panel does not offer Mode " + tokens[2].text + " to pair " + tokens[1].text);
   }
 }
 

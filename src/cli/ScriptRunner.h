@@ -44,6 +44,7 @@ class ScriptRunner {
  private:
   void RunLine(const std::vector<ScriptToken>& tokens, std::ostream& out);
   void Select(const std::vector<ScriptToken>& tokens);
+  void ChooseMode(const std::vector<ScriptToken>& tokens);
   void Click(const std::string& name);
   void Answer(const std::vector<ScriptToken>& tokens);
   void TypeIntoCell(const std::string& address, const std::string& text);

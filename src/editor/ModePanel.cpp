@@ -164,41 +164,65 @@ void ModePanel::SetModeButtonsEnabled(std::initializer_list<int> modes, bool ena
   for (int mode : modes) ModeButton(mode).SetEnabled(enabled);
 }
 
+// Modes 1-5, 22 and 23 suit every pair, and Modes 18 and 19 keep what
+// start-up or the first pair gave them; the rest depend on the pair.
+ModePanel::Offer ModePanel::OfferTo(int pair, int mode) const {
+  const auto offeredIf = [](bool offered) { return offered ? Offer::Offered : Offer::Withheld; };
+  if (mode >= 6 && mode <= 17) return offeredIf(pair == 0);
+  if (mode == 18 || mode == 19) return pair == 0 && features_.threeFunction ? Offer::Offered : Offer::Unchanged;
+  if (mode == 20 || mode == 21) return offeredIf(StartsRKeyGroup(pair));
+  if (mode == 24) return offeredIf(StartsThreePairGroup(pair));
+  if (mode == 25) return Offer::Withheld;
+  return Offer::Unchanged;
+}
+
+// The R-key group (Modes 20 and 21) starts at pair R1/R2 only.
+bool ModePanel::StartsRKeyGroup(int pair) const { return pair == 3 && features_.koreaFunction; }
+
+// The three-pair group (Mode 24) starts at pair South/North only.
+bool ModePanel::StartsThreePairGroup(int pair) const { return pair == 2 && features_.groupInterlock; }
+
 void ModePanel::OpenFor(int pair) {
   pairs_.FocusPair(pair);
   SELECT_MODETYPE().SetVisible(true);
+
+  for (int mode = 1; mode <= kModeCount; ++mode) {
+    const Offer offer = OfferTo(pair, mode);
+    if (offer != Offer::Unchanged) ModeButton(mode).SetEnabled(offer == Offer::Offered);
+  }
 
   if (pair == 0) {
     SetCaptionsEnabled(15, 47, true);
     if (features_.threeFunction) {
       SetCaptionsEnabled(48, 62, true);
-      SetModeButtonsEnabled({18, 19}, true);
     } else {
       SetCaptionsEnabled(57, 59, true);
     }
-    SetModeButtonsEnabled({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21}, true);
   } else {
     SetCaptionsEnabled(15, 59, false);
     if (features_.threeFunction) {
       SetCaptionsEnabled(48, 62, true);
       SetCaptionsEnabled(57, 59, false);
     }
-    SetModeButtonsEnabled({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24}, false);
   }
-
-  // The R-key group (Modes 20 and 21) starts at pair R1/R2 only.
-  const bool rKeyGroup = pair == 3 && features_.koreaFunction;
-  SetModeButtonsEnabled({20, 21}, rKeyGroup);
-  SetCaptionsEnabled(48, 50, rKeyGroup);
-  SetCaptionsEnabled(60, 62, rKeyGroup);
-
-  // The three-pair group (Mode 24) starts at pair South/North only.
-  const bool threePairGroup = pair == 2 && features_.groupInterlock;
-  SetModeButtonsEnabled({24}, threePairGroup);
-  SetCaptionsEnabled(69, 71, threePairGroup);
-
-  SetModeButtonsEnabled({25}, false);
+  SetCaptionsEnabled(48, 50, StartsRKeyGroup(pair));
+  SetCaptionsEnabled(60, 62, StartsRKeyGroup(pair));
+  SetCaptionsEnabled(69, 71, StartsThreePairGroup(pair));
   SetCaptionsEnabled(72, 74, false);
+}
+
+bool ModePanel::OffersModeTo(int pair, int mode) const {
+  if (mode < 1 || mode > kModeCount) return false;
+  const Offer offer = OfferTo(pair, mode);
+  const bool buttonEnabled = offer == Offer::Unchanged ? ModeButton(mode).Enabled() : offer == Offer::Offered;
+  return buttonEnabled && ModeFrame(mode).Enabled();
+}
+
+bool ModePanel::ChooseModeFor(int pair, int mode) {
+  if (!OffersModeTo(pair, mode)) return false;
+  pairs_.FUNC_MODE_SELECT(pair).Click();
+  ModeButton(mode).Click();
+  return true;
 }
 
 }  // namespace k9r

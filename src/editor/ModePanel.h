@@ -58,7 +58,21 @@ class ModePanel {
   // with the modes it may take.
   void OpenFor(int pair);
 
+  // Whether the panel, opened for the pair now, would offer the mode.
+  bool OffersModeTo(int pair, int mode) const;
+  // A mode chosen in the pair's own Mode list: the pair's button and then
+  // the mode's button, so the pair gets exactly what the panel gives it.
+  // A mode the panel would not offer the pair changes nothing; returns
+  // whether the mode was applied.
+  bool ChooseModeFor(int pair, int mode);
+
  private:
+  // What a pair button does to a mode button.
+  enum class Offer { Offered, Withheld, Unchanged };
+  Offer OfferTo(int pair, int mode) const;
+  bool StartsRKeyGroup(int pair) const;
+  bool StartsThreePairGroup(int pair) const;
+
   ControlSet& controls_;
   PairEditing& pairs_;
   const EditorFeatures& features_;

@@ -1,6 +1,7 @@
 #include "editor/PortSelector.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "device/PortNames.h"
 #include "editor/DeviceLink.h"
@@ -58,16 +59,33 @@ void PortSelector::ShowNote() {
 }
 
 void PortSelector::AddPorts(const std::vector<PortInfo>& ports) {
-  Choice& list = COM_PORT_SETUP();
   for (const PortInfo& port : ports) {
     const std::string device = DeviceForPortName(port.name);
+    machinePorts_.insert(device);
     if (!port.description.empty()) descriptions_[device] = port.description;
-    const auto& items = list.Items();
-    const bool listed = std::any_of(items.begin(), items.end(),
-                                    [&](const std::string& item) { return DeviceForPortName(item) == device; });
-    if (!listed) list.AddItem(port.name);
+    AddToList(port.name);
   }
   ShowNote();
+}
+
+void PortSelector::AddToList(const std::string& name) {
+  Choice& list = COM_PORT_SETUP();
+  const std::string device = DeviceForPortName(name);
+  const auto& items = list.Items();
+  const bool listed = std::any_of(items.begin(), items.end(),
+                                  [&](const std::string& item) { return DeviceForPortName(item) == device; });
+  if (!listed) list.AddItem(name);
+}
+
+bool PortSelector::FoundOnThisMachine(int item) const {
+  const auto& items = COM_PORT_SETUP().Items();
+  if (item < 0 || item >= static_cast<int>(items.size())) return false;
+  const std::string& name = items[static_cast<std::size_t>(item)];
+  const std::string device = DeviceForPortName(name);
+  if (machinePorts_.contains(device)) return true;
+  // The system keeps device files for built-in ports that are not fitted.
+  std::error_code unknown;
+  return !ComPortNumber(name) && std::filesystem::exists(device, unknown);
 }
 
 void PortSelector::AddPorts(const std::vector<std::string>& names) {
@@ -82,12 +100,13 @@ void PortSelector::ShowPortForThisRun(const std::string& name) {
 }
 
 void PortSelector::ShowPort(const std::string& name) {
-  AddPorts({name});
+  AddToList(name);
   const std::string device = DeviceForPortName(name);
   const auto& items = COM_PORT_SETUP().Items();
   const auto found = std::find_if(items.begin(), items.end(),
                                   [&](const std::string& item) { return DeviceForPortName(item) == device; });
   SelectWithoutRemembering(static_cast<int>(found - items.begin()));
+  ShowNote();
 }
 
 void PortSelector::ShowSavedPort(const PortSetting& setting) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,9 @@ class PortSelector {
   Label& LINK_NOTE() const;
   void SetNote(const std::string& note);
 
-  // Appends the ports the list does not hold yet (COMn of COM1-COM16 and
-  // their device paths are there already), keeping their descriptions.
+  // The machine's own ports: appends those the list does not hold yet
+  // (COMn of COM1-COM16 and their device paths are there already), keeping
+  // their descriptions, and counts them as found.
   void AddPorts(const std::vector<PortInfo>& ports);
   void AddPorts(const std::vector<std::string>& names);
   // Shows a port chosen for this run only (on the command line, or the demo
@@ -44,6 +46,9 @@ class PortSelector {
   // the Language command has run start-up again, but it is not remembered
   // as the user's port for the next start. Adds a device path the list lacks.
   void ShowPortForThisRun(const std::string& name);
+  // Whether the port of list item `item` is there to be opened: a COM port
+  // when the machine listed it, a device path when the device exists.
+  bool FoundOnThisMachine(int item) const;
   // The Link command: the list in a dialog, each port with what the system
   // says about it; the port chosen there is chosen as in the list.
   void ChooseInDialog();
@@ -61,6 +66,7 @@ class PortSelector {
   void ShowSavedPort(const PortSetting& setting);
   // Shows the port of this name or device path, adding it when the list lacks it.
   void ShowPort(const std::string& name);
+  void AddToList(const std::string& name);
   void SelectWithoutRemembering(int index);
   void UsePortChosenInList();
   std::string SelectedDevice() const;
@@ -71,6 +77,7 @@ class PortSelector {
   std::string portForThisRun_;  // until the user chooses one in the list
   int portNumber_ = 1;
   std::map<std::string, std::string> descriptions_;  // by device path
+  std::set<std::string> machinePorts_;               // device paths
   std::string note_;
   std::string noteDevice_;  // the port the note is about
 };

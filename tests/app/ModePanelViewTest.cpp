@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,10 +61,13 @@ TEST_F(ModePanelViewTest, PairButtonOpensThePanelOverTheWindowWithThatPairsModes
   for (int mode : {1, 5, 18, 19, 20, 21, 22, 23}) {
     EXPECT_TRUE(Widget<QPushButton>("MODE" + std::to_string(mode) + "_BOX")->isEnabled()) << mode;
   }
-  for (int mode : {6, 17, 24, 25}) {
+  for (int mode : {6, 17, 24}) {
     EXPECT_FALSE(Widget<QPushButton>("MODE" + std::to_string(mode) + "_BOX")->isEnabled()) << mode;
   }
-  EXPECT_FALSE(Widget<QLabel>("Label3(72)")->isEnabled()) << "Mode 25's captions with it";
+  // No pair takes Mode 25: neither its button nor its captions show.
+  EXPECT_EQ(view_.findChild<QPushButton*>("MODE25_BOX"), nullptr);
+  EXPECT_EQ(view_.findChild<QLabel*>("Label3(72)"), nullptr);
+  EXPECT_EQ(Widget<QLabel>("MODE_PANEL_PAIR")->text(), "Mode of the pair R1 / R2");
 }
 
 TEST_F(ModePanelViewTest, ModeBoxAppliesThePresetAndClosesThePanel) {
@@ -72,8 +76,8 @@ TEST_F(ModePanelViewTest, ModeBoxAppliesThePresetAndClosesThePanel) {
   EXPECT_FALSE(Panel()->isVisible());
   EXPECT_EQ(model_.Image().CellText(0xA0), "01");
   EXPECT_EQ(Widget<QComboBox>("MODELTYPE_NO(0)")->currentText(), "Mode 5");
-  EXPECT_EQ(Widget<QComboBox>("UP_FUNC(0)")->currentText(), "On");
-  EXPECT_EQ(Widget<QComboBox>("DOWN_FUNC(0)")->currentText(), "Off");
+  EXPECT_EQ(Widget<QLabel>("UP_FUNC(0)")->text(), "On");
+  EXPECT_EQ(Widget<QLabel>("DOWN_FUNC(0)")->text(), "Off");
   EXPECT_TRUE(Widget<QComboBox>("CONTROL_FUNC_UD(1)")->isVisible());
   EXPECT_TRUE(Widget<QLabel>("Label1(0)")->isVisible()) << "Delay times";
 }
@@ -102,7 +106,9 @@ TEST_F(ModePanelViewTest, PanelIsReadableInTheWindow) {
       EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString() << " is cut";
     }
   }
-  EXPECT_EQ(checked, ModePanel::kModeCount * (1 + ModePanel::kCaptionsPerMode) + 9 + 1);
+  // Every mode but Mode 25 with its captions, the descriptions, EXIT and
+  // the pair's name.
+  EXPECT_EQ(checked, (ModePanel::kModeCount - 1) * (1 + ModePanel::kCaptionsPerMode) + 9 + 1 + 1);
   QDir().mkpath("screenshots");
   EXPECT_TRUE(view_.grab().save("screenshots/mode-panel.png"));
 }
@@ -125,8 +131,35 @@ TEST_F(ModePanelViewTest, WithTheLanguageFileTheGroupModesNameWhatTheySet) {
   Click("MODE21_BOX");
   const auto& firstKeyItems = model_.Pairs().UP_FUNC(3).Items();
   ASSERT_EQ(firstKeyItems.size(), 11u);
-  EXPECT_EQ(Widget<QComboBox>("UP_FUNC(3)")->currentText().toStdString(), firstKeyItems[8]);
+  EXPECT_EQ(Widget<QLabel>("UP_FUNC(3)")->text().toStdString(), firstKeyItems[8]);
   EXPECT_EQ(Widget<QComboBox>("MODELTYPE_NO(2)")->currentText(), "Mode 1") << "the three-pair group ended";
+}
+
+// A pair's Mode list is a working control: reached with Tab from the
+// pair's button, it applies the chosen mode; the modes the panel would not
+// offer the pair cannot be chosen there.
+TEST_F(ModePanelViewTest, APairsModeListAppliesTheModeChosenThere) {
+  auto* pairButton = Widget<QPushButton>("FUNC_MODE_SELECT(1)");
+  auto* modeList = Widget<QComboBox>("MODELTYPE_NO(1)");
+  pairButton->setFocus();
+  QTest::keyClick(pairButton, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), modeList) << "Tab goes from the pair's button to its Mode list";
+
+  auto* items = qobject_cast<QStandardItemModel*>(modeList->model());
+  ASSERT_NE(items, nullptr);
+  modeList->showPopup();
+  EXPECT_TRUE(items->item(4)->isEnabled()) << "Mode 5";
+  EXPECT_FALSE(items->item(5)->isEnabled()) << "Mode 6 is the first pair's";
+  modeList->hidePopup();
+
+  modeList->setCurrentIndex(4);
+  emit modeList->activated(4);
+  QApplication::processEvents();
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_EQ(model_.Image().CellText(0xA2), "01");
+  EXPECT_EQ(Widget<QLabel>("UP_FUNC(1)")->text(), "On");
+  EXPECT_FALSE(Widget<QLabel>("UP_FUNC(1)")->toolTip().isEmpty()) << "says how to change it";
+  EXPECT_EQ(view_.findChild<QComboBox*>("UP_FUNC(1)"), nullptr) << "no list that cannot be opened";
 }
 
 }  // namespace

@@ -47,5 +47,25 @@ TEST(ModePanelScriptTest, ModeBoxesApplyPresetsAndTheDumpShowsThem) {
   EXPECT_EQ(cells["10A2"], "7F") << "EXIT applies nothing";
 }
 
+TEST(ModePanelScriptTest, AModeChosenInAPairsModeListIsAppliedAsTheModeBoxApplies) {
+  const auto byList = RunK9r("script -", "startup\nmode 3 20\nmode 2 24\ndump\n");
+  const auto byPanel = RunK9r("script -",
+                              "startup\nclick FUNC_MODE_SELECT(3)\nclick MODE20_BOX\n"
+                              "click FUNC_MODE_SELECT(2)\nclick MODE24_BOX\ndump\n");
+  ASSERT_EQ(byList.status, 0) << byList.err;
+  ASSERT_EQ(byPanel.status, 0) << byPanel.err;
+  const auto listDump = nlohmann::json::parse(byList.out);
+  EXPECT_EQ(listDump["cells"], nlohmann::json::parse(byPanel.out)["cells"]);
+  EXPECT_EQ(listDump["controls"]["MODELTYPE_NO(2)"]["text"], "Mode 24");
+}
+
+TEST(ModePanelScriptTest, AModeThePanelDoesNotOfferThePairStopsTheScript) {
+  for (const char* line : {"mode 1 20", "mode 0 25", "mode 6 1", "mode 0 x"}) {
+    const auto run = RunK9r("script -", std::string("startup\n") + line + "\n");
+    EXPECT_EQ(run.status, 2) << line;
+    EXPECT_NE(run.err.find("script line 2"), std::string::npos) << line << ": " << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace k9r

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TempFolder.h"
 #include "UnitFixture.h"
 #include "device/PortNames.h"
@@ -42,6 +44,24 @@ TEST_F(PortSelectorTest, ListsComPortsFirstAndTheMachinesOtherPortsAfter) {
   EXPECT_EQ(List().Items()[15], "COM16");
   EXPECT_EQ(List().Items()[16], "/dev/ttyUSB0");
   EXPECT_EQ(List().Items()[17], "/dev/ttyS20");
+}
+
+// COM1-COM16 are always offered; only those the machine lists are found.
+// A port named by its path is found while its device is there.
+TEST_F(PortSelectorTest, TellsWhichListedPortsTheMachineHas) {
+  window.Ports().AddPorts({"/dev/ttyS0", "/dev/ttyS3", "/dev/ttyUSB0"});
+  window.Ports().ShowPortForThisRun((folder_ / "missing-tty").string());
+  window.Ports().ShowPortForThisRun("/dev/null");
+  const std::pair<std::string, bool> expected[] = {{"COM1", true},          {"COM2", false},
+                                                   {"COM4", true},          {"COM16", false},
+                                                   {"/dev/ttyUSB0", true},  {(folder_ / "missing-tty").string(), false},
+                                                   {"/dev/null", true}};
+  const auto& items = List().Items();
+  for (const auto& [name, found] : expected) {
+    const auto item = std::find(items.begin(), items.end(), name);
+    ASSERT_NE(item, items.end()) << name;
+    EXPECT_EQ(window.Ports().FoundOnThisMachine(static_cast<int>(item - items.begin())), found) << name;
+  }
 }
 
 TEST_F(PortSelectorTest, AChoiceIsRememberedAndShownAtTheNextStart) {
