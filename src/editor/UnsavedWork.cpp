@@ -1,5 +1,7 @@
 #include "editor/UnsavedWork.h"
 
+#include <algorithm>
+
 #include "core/ByteMap.h"
 #include "editor/ControlText.h"
 #include "editor/MainWindow.h"
@@ -22,6 +24,12 @@ std::vector<std::string> UnsavedWork::Content() const {
 }
 
 void UnsavedWork::MarkSaved() { saved_ = Content(); }
+
+void UnsavedWork::MarkSettingsSaved() {
+  if (!Tracking()) return;
+  const std::vector<std::string> content = Content();
+  std::copy_n(content.begin(), kImageFileCellCount, saved_.begin());
+}
 
 bool UnsavedWork::Changed() const { return Tracking() && Content() != saved_; }
 
