@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -24,9 +25,13 @@ class MainWindowView : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
+  // File > Recent, bound to the model's entries.
+  void AddRecentMenu(QMenu* fileMenu, char mnemonic);
   void BuildToolbar();
   void BuildTabs();
   void BuildStatusBar();

@@ -15,12 +15,6 @@ std::string SideValue(MainWindow& window, const SettingField& field) {
   return field.shown ? ValueOf(window, field) : "-";
 }
 
-std::string AddressList(const std::vector<int>& addresses) {
-  std::string list;
-  for (int address : addresses) list += (list.empty() ? "" : ", ") + AddressText(address);
-  return list.empty() ? "" : " (" + list + ")";
-}
-
 }  // namespace
 
 std::vector<std::string> SettingChangeLines(const LoadedSettings& before, const LoadedSettings& after) {
@@ -33,7 +27,7 @@ std::vector<std::string> SettingChangeLines(const LoadedSettings& before, const 
     const SettingField& named = afterNames ? difference.after : difference.before;
     lines.push_back(GroupHeading(namer, named.group, named.pair) + ", " + CaptionOf(namer, named) + ": " +
                     SideValue(before.Window(), difference.before) + " → " +
-                    SideValue(after.Window(), difference.after) + AddressList(difference.addresses));
+                    SideValue(after.Window(), difference.after) + AddressesInWords(difference.addresses));
   }
   const std::vector<ByteChange> bytes = BytesNoSettingShows(SettingsBlockOf(before.Window().Image()),
                                                             SettingsBlockOf(after.Window().Image()), differences,

@@ -11,7 +11,9 @@
 #include "editor/SettingsProjection.h"
 #include "editor/PairEditing.h"
 #include "editor/PortSelector.h"
+#include "editor/SetupComparison.h"
 #include "editor/SetupFileCommands.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/StartF1Keys.h"
 #include "editor/StatusLine.h"
 #include "editor/TimeLists.h"
@@ -77,6 +79,7 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   projection_ = std::make_unique<SettingsProjection>(controls_, *pairEditing_, *timeLists_, *startF1Keys_, *unitFunctions_,
                                                      *modePresets_);
   BuildCells();
+  setupFiles_ = std::make_unique<SetupFileHistory>(*this);
   InstallSetupFileCommands(*this);
   SetCommandAction(Command::Language, [this] { ChooseLanguage(); });
   portSelector_ = std::make_unique<PortSelector>(*this);
@@ -88,6 +91,8 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   SetCommandAction(Command::Advanced, [this] { advancedMode_->Toggle(); });
   SetCommandAction(Command::New, [this] { StartNewSetup(); });
   SetCommandAction(Command::UserGuide, [this] { ShowUserGuide(); });
+  SetCommandAction(Command::CompareWithFile, [this] { CompareWithFile(*this); });
+  SetCommandAction(Command::CompareWithUnit, [this] { CompareWithUnit(*this); });
   SetCommandAction(Command::Link, [this] { portSelector_->ChooseInDialog(); });
   SetLinkPortCloser([this] { link_->Unit().ClosePort(); });
 }
@@ -123,10 +128,18 @@ void MainWindow::BuildMenus() {
   controls_.Add<MenuItem>("mnufile", "File");
   for (const Entry& entry : {Entry{"mnunew", "New", Command::New}, Entry{"mnuload", "Load", Command::Load}, Entry{"mnubackups", "Backups", Command::Backups},
                              Entry{"mnusaveas", "Save", Command::Save},
+                             Entry{"mnusaveasnew", "Save As...", Command::SaveAs},
+                             Entry{"mnucomparefile", "Compare with File...", Command::CompareWithFile},
+                             Entry{"mnucompareunit", "Compare with Unit", Command::CompareWithUnit},
                              Entry{"mnuprinter", "Printer", Command::Printer},
                              Entry{"mnureport", "Print Report", Command::PrintReport},
                              Entry{"mnuexit", "Exit", Command::Exit}}) {
     controls_.Add<MenuItem>(entry.name, entry.caption).OnClick([this, c = entry.command] { RunCommand(c); });
+  }
+  // File > Recent: its entries show once a setup was loaded or saved.
+  controls_.Add<MenuItem>("mnurecent", "Recent").SetEnabled(false);
+  for (int index = 0; index < SetupFileHistory::kRecentCount; ++index) {
+    controls_.Add<MenuItem>(RecentMenuName(index)).SetVisible(false);
   }
   controls_.Add<MenuItem>("mnutools", "Tools");
   for (const Entry& entry : {Entry{"mmuReadSetupData", "Read Setup Data", Command::ReadSetupData},

@@ -128,7 +128,8 @@ std::string ItemValueOf(MainWindow& window, const SettingField& field) {
 }
 
 std::vector<std::string> ChangesInWords(MainWindow& window, const std::vector<std::uint8_t>& current,
-                                        const std::vector<std::uint8_t>& image, UnitModel model) {
+                                        const std::vector<std::uint8_t>& image, UnitModel model,
+                                        WithAddresses addresses) {
   SettingsBytes before{};
   SettingsBytes after{};
   std::copy_n(current.begin(), std::min(current.size(), before.size()), before.begin());
@@ -140,12 +141,19 @@ std::vector<std::string> ChangesInWords(MainWindow& window, const std::vector<st
     const SettingField& named = difference.after.shown ? difference.after : difference.before;
     const auto side = [&](const SettingField& field) { return field.shown ? ItemValueOf(window, field) : "-"; };
     lines.push_back(GroupHeading(window, named.group, named.pair) + ", " + CaptionOf(window, named) + ": " +
-                    side(difference.before) + " → " + side(difference.after));
+                    side(difference.before) + " → " + side(difference.after) +
+                    (addresses == WithAddresses::Yes ? AddressesInWords(difference.addresses) : ""));
   }
   for (const ByteChange& change : BytesNoSettingShows(before, after, differences, afterSettings)) {
     lines.push_back(ByteChangeInWords(change));
   }
   return lines;
+}
+
+std::string AddressesInWords(const std::vector<int>& addresses) {
+  std::string list;
+  for (int address : addresses) list += (list.empty() ? "" : ", ") + AddressText(address);
+  return list.empty() ? "" : " (" + list + ")";
 }
 
 std::string ByteChangeInWords(const ByteChange& change) {

@@ -29,9 +29,15 @@ std::string ItemValueOf(MainWindow& window, const SettingField& field);
 
 // What a write of `image` changes in a unit that holds `current`, one line
 // a setting ("R1 / R2, Pair / Mode: Mode 1 → Mode 4"), in the window's words,
-// then one line for each other byte that changes (ByteChangeInWords).
+// then one line for each other byte that changes (ByteChangeInWords). With
+// addresses, each setting's line ends with the bytes that hold it
+// (AddressesInWords).
+enum class WithAddresses { No, Yes };
 std::vector<std::string> ChangesInWords(MainWindow& window, const std::vector<std::uint8_t>& current,
-                                        const std::vector<std::uint8_t>& image, UnitModel model);
+                                        const std::vector<std::uint8_t>& image, UnitModel model,
+                                        WithAddresses addresses = WithAddresses::No);
+// " (1095, 1096)"; empty for no address.
+std::string AddressesInWords(const std::vector<int>& addresses);
 // "Byte 10C5, which names no setting: 12 → 77"
 std::string ByteChangeInWords(const ByteChange& change);
 

@@ -4,13 +4,17 @@
 #include "editor/SetupFileCommands.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/Clock.h"
 #include "editor/ControlText.h"
 #include "editor/MainWindow.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/StatusLine.h"
 #include "editor/UnsavedWork.h"
 #include "files/ImageLine.h"
@@ -28,9 +32,26 @@ constexpr int kFirstImageFileCell = 128;
 
 constexpr const char* kSetupExtension = ".K9S";
 
-// The dialogs of Load and Save open where a setup was saved or loaded last.
-FileDialogRequest SetupFileDialog(MainWindow& window) {
-  return {"", "K9S (*.K9S);;AllFile (*)", window.Settings().ReadSetupFolder()};
+
+// The dialogs of Load and Save open where a setup was saved or loaded
+// last; before the first, in the user's home folder, never where the
+// dialog of another kind of file was last.
+fs::path SetupFolder(MainWindow& window) {
+  const std::string folder = window.Settings().ReadSetupFolder();
+  if (!folder.empty()) return folder;
+  const char* home = std::getenv("HOME");
+  return home ? fs::path(home) : fs::current_path();
+}
+
+FileDialogRequest SetupFileDialog(MainWindow& window, const std::string& suggestedName = {}) {
+  return {"", "K9S (*.K9S);;AllFile (*)", (SetupFolder(window) / suggestedName).string()};
+}
+
+// SERIAL-DATE.K9S: the unit's serial number and today's date.
+std::string SuggestedSetupName(MainWindow& window) {
+  const std::string serialNumber = ControlText(window.Controls(), "SERIAL_NUMBER_TXT");
+  return (serialNumber.empty() ? "setup" : serialNumber) + "-" +
+         LocalTimeText(std::chrono::system_clock::now(), "%Y%m%d") + kSetupExtension;
 }
 
 enum class Outcome { Saved, SaveFailed, CompanionMissing, Loaded, LoadFailed };
@@ -218,6 +239,7 @@ bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {
   const bool written = WriteSetupFiles(window, mainFile);
   if (written) {
     window.Unsaved().MarkSaved();
+    window.Files().Opened(mainFile);
     window.Status().ShowSetupFile(mainFile);
     window.Status().ShowAction("Saved " + mainFile.filename().string());
   }
@@ -288,14 +310,41 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
     return false;
   }
   window.Unsaved().MarkSaved();
+  window.Files().Opened(mainFile);
   window.Status().ShowSetupFile(mainFile);
   window.Status().ShowAction("Loaded " + mainFile.filename().string());
   Report(window, Outcome::Loaded, notes);
   return true;
 }
 
+std::optional<SetupFileSettings> ReadSetupFileSettings(MainWindow& window, const fs::path& mainFile) {
+  const std::string codePage = window.Settings().CodePage();
+  const auto mainLines = ReadTextLines(mainFile, codePage);
+  if (!mainLines) return std::nullopt;
+  const MainFileTable table = MainFileTableFromLines(*mainLines);
+  const FoundCompanion image = FindCompanion(table, mainFile, Companion::Image);
+  if (image.path.empty()) return std::nullopt;
+  std::string lastLine;
+  for (const std::string& line : ReadTextLines(image.path, codePage).value_or(std::vector<std::string>{})) {
+    if (!line.empty()) lastLine = line;
+  }
+  const auto cells = ParseImageLine(lastLine);
+  if (!cells) return std::nullopt;
+  SetupFileSettings settings;
+  for (const std::string& cell : *cells) {
+    if (!IsHexByteText(cell) || cell.size() != 2) return std::nullopt;
+    settings.block.push_back(static_cast<std::uint8_t>(ParseHex(cell)));
+  }
+  for (const MainFileFieldLine& entry : kMainFileFieldLines) {
+    if (entry.field != "RC_MODETYPES") continue;
+    const std::string modelType = FieldFromLine(table[static_cast<std::size_t>(entry.line)]);
+    settings.model = ModelOfTypeText(modelType).value_or(UnitModel::Standard);
+  }
+  return settings;
+}
+
 bool SaveSetupAs(MainWindow& window) {
-  const auto chosen = window.Ui().SaveFileDialog(SetupFileDialog(window));
+  const auto chosen = window.Ui().SaveFileDialog(SetupFileDialog(window, SuggestedSetupName(window)));
   if (!chosen || chosen->empty()) {
     window.Ui().SetBusy(false);
     window.EnableFormControls();
@@ -309,6 +358,11 @@ bool SaveSetupAs(MainWindow& window) {
   return true;
 }
 
+bool SaveSetup(MainWindow& window) {
+  const fs::path current = window.Files().Current();
+  return current.empty() ? SaveSetupAs(window) : SaveSetupFiles(window, current);
+}
+
 void OpenSetup(MainWindow& window) {
   if (!window.Unsaved().MayReplace()) return;
   const auto chosen = window.Ui().OpenFileDialog(SetupFileDialog(window));
@@ -320,8 +374,27 @@ void OpenSetup(MainWindow& window) {
   if (LoadSetupFiles(window, *chosen)) window.Settings().WriteSetupFolder(fs::path(*chosen).parent_path().string());
 }
 
+bool OpenSetupFile(MainWindow& window, const fs::path& mainFile) {
+  if (!IsFileExit(mainFile)) {
+    window.Ui().ShowMessage(MessageIcon::Warning, kMessageTitle,
+                            "The setup file " + mainFile.string() + " is not there any more.", MessageButtons::Ok);
+    window.Files().ShowRecent();
+    return false;
+  }
+  if (!window.Unsaved().MayReplace()) return false;
+  if (!LoadSetupFiles(window, mainFile)) return false;
+  window.Settings().WriteSetupFolder(mainFile.parent_path().string());
+  return true;
+}
+
 void InstallSetupFileCommands(MainWindow& window) {
-  window.SetCommandAction(Command::Save, [&window] { SaveSetupAs(window); });
+  window.SetCommandAction(Command::Save, [&window] { SaveSetup(window); });
+  window.SetCommandAction(Command::SaveAs, [&window] { SaveSetupAs(window); });
+  for (int index = 0; index < SetupFileHistory::kRecentCount; ++index) {
+    window.Menu(RecentMenuName(index)).OnClick([&window, index] {
+      if (const auto file = window.Files().Recent(index)) OpenSetupFile(window, *file);
+    });
+  }
   window.SetCommandAction(Command::Load, [&window] { OpenSetup(window); });
   window.SetCommandAction(Command::Backups, [&window] { LoadBackup(window); });
 }

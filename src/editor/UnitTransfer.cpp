@@ -10,6 +10,7 @@
 #include "core/ByteMap.h"
 #include "editor/DeviceLink.h"
 #include "editor/PortSelector.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/MainWindow.h"
 #include "editor/ModePresets.h"
 #include "editor/UnitFunctions.h"
@@ -43,7 +44,10 @@ DeviceLink& UnitTransfer::Link() const { return window_.Link(); }
 void UnitTransfer::ReadSetupData() {
   if (!window_.Unsaved().MayReplace()) return;
   TakeImage(ImageSource::Unit);
-  if (lastReadDecoded_) window_.Unsaved().MarkSaved();
+  if (!lastReadDecoded_) return;
+  window_.Unsaved().MarkSaved();
+  // The setup is the unit's now: Save asks where to keep it.
+  window_.Files().ForgetCurrent();
 }
 
 bool UnitTransfer::DecodeCells() {

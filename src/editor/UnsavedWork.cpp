@@ -41,7 +41,7 @@ bool UnsavedWork::MayReplace() {
                                "Save the changes first?",
                                MessageButtons::SaveDiscardCancel);
   if (answer == MessageAnswer::Discard) return true;
-  return answer == MessageAnswer::Save && SaveSetupAs(window_);
+  return answer == MessageAnswer::Save && SaveSetup(window_);
 }
 
 }  // namespace k9r
