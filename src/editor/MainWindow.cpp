@@ -11,6 +11,7 @@
 #include "editor/SettingsProjection.h"
 #include "editor/PairEditing.h"
 #include "editor/PortSelector.h"
+#include "editor/PrintCommands.h"
 #include "editor/SetupComparison.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/SetupFileHistory.h"
@@ -21,7 +22,6 @@
 #include "editor/UnitInformation.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
-#include "editor/SettingsReportContent.h"
 
 namespace k9r {
 
@@ -175,17 +175,8 @@ void MainWindow::BuildTabs() {
 void MainWindow::BuildCommandButtons() {
   controls_.Add<Button>("READ_SETUP_DATA", "  READ  R/C").OnClick([this] { RunCommand(Command::ReadSetupData); });
   controls_.Add<Button>("WRITE_SETUP_DATA", "WRITE R/C").OnClick([this] { RunCommand(Command::WriteSetupData); });
-  controls_.Add<Button>("PRINTER_MAIN", "PRINT").OnClick([this] {
-    if (printer_) printer_->PrintClientArea();
-  });
-  SetCommandAction(Command::Printer, [this] {
-    if (printer_) printer_->PrintWindowWithSetup();
-    ui_.SetBusy(false);
-  });
-  SetCommandAction(Command::PrintReport, [this] {
-    if (printer_) printer_->PrintSettingsReport(BuildSettingsReport(*this, std::chrono::system_clock::now()));
-    ui_.SetBusy(false);
-  });
+  controls_.Add<Button>("PRINTER_MAIN", "PRINT").OnClick([this] { RunCommand(Command::Printer); });
+  InstallPrintCommands(*this);
   controls_.Add<ProgressBar>("ProgressBar1");
   RefreshSetupButtons();
 }
@@ -194,6 +185,9 @@ void MainWindow::RefreshSetupButtons() {
   const bool holdsSetup = HoldsSetup(image_);
   controls_.Get<Button>("WRITE_SETUP_DATA").SetEnabled(holdsSetup);
   controls_.Get<Button>("PRINTER_MAIN").SetEnabled(holdsSetup);
+  // Print and Print Report are offered once there is a setup to print.
+  Menu("mnuprinter").SetEnabled(holdsSetup);
+  Menu("mnureport").SetEnabled(holdsSetup);
 }
 
 void MainWindow::BuildCells() {

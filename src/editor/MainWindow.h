@@ -142,6 +142,8 @@ class MainWindow {
   // The toolkit side attaches its printer here; without one (the command
   // line) both print commands pass over silently, as with no printer at all.
   void SetWindowPrinter(WindowPrinter* printer) { printer_ = printer; }
+  // nullptr until the toolkit side sets one.
+  WindowPrinter* Printer() const { return printer_; }
 
   void ShowClockInTitle(std::chrono::system_clock::time_point now);
   void EditCell(int cell);

@@ -31,7 +31,8 @@ DecodedSettings DecodeWindowSettings(MainWindow& window) {
   return DecodeSettings(SettingsBlockOf(window.Image()), ModelShown(window.Controls()));
 }
 
-std::vector<WordedGroup> SettingsInWords(MainWindow& window, const UnitSettings& settings) {
+std::vector<WordedGroup> SettingsInWords(MainWindow& window, const UnitSettings& settings,
+                                         const SettingApplies& applies) {
   const std::vector<SettingField> fields = SettingFields(settings);
   std::vector<WordedGroup> groups{UnitInformationGroup(window, fields)};
 
@@ -48,7 +49,7 @@ std::vector<WordedGroup> SettingsInWords(MainWindow& window, const UnitSettings&
       groupStart = &field;
       current.heading = GroupHeading(window, field.group, field.pair);
     }
-    if (!field.shown) continue;
+    if (!field.shown || (applies && !applies(field))) continue;
     const std::string caption = CaptionOf(window, field);
     const std::string value = ValueOf(window, field);
     // Two lists in one row of the window (the Tx Auto-Off switch and time)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/SettingFields.h"
 #include "core/SettingsCodec.h"
 
 namespace k9r {
@@ -26,9 +28,12 @@ struct WordedGroup {
 DecodedSettings DecodeWindowSettings(MainWindow& window);
 
 // The unit information, then each group of settings in the window's order
-// and words, leaving out what the window hides as the others stand. A
-// group without a shown setting is left out.
-std::vector<WordedGroup> SettingsInWords(MainWindow& window, const UnitSettings& settings);
+// and words, leaving out what the window hides as the others stand, and
+// what `applies` says does not apply. A group without a shown setting is
+// left out.
+using SettingApplies = std::function<bool(const SettingField& field)>;
+std::vector<WordedGroup> SettingsInWords(MainWindow& window, const UnitSettings& settings,
+                                         const SettingApplies& applies = {});
 
 // The bytes that name no setting, each as "ADDRESS BYTE" with the reason;
 // no settings when every byte was understood.

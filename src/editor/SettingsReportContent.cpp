@@ -3,7 +3,9 @@
 #include "core/Clock.h"
 #include "editor/ContactFields.h"
 #include "editor/MainWindow.h"
+#include "editor/PairEditing.h"
 #include "editor/SettingWords.h"
+#include "editor/TimeLists.h"
 
 namespace k9r {
 
@@ -56,6 +58,37 @@ WordedGroup RemarksGroup(MainWindow& window) {
   return group;
 }
 
+// A pair's delay whose frame the window hides for the pair's mode (the
+// interlock delay of a pair that does not interlock) does not apply.
+bool AppliesToItsPair(MainWindow& window, const SettingField& field) {
+  const PairEditing& pairs = window.Pairs();
+  if (field.name == "interlockDelay") return pairs.INTERLOCK_DELAY_TIME_UPDN(field.pair).Visible();
+  if (field.name == "firstKeyDelay") return pairs.ACCDELAYUP(field.pair).Visible();
+  if (field.name == "secondKeyDelay") return pairs.ACCDELAY_DOWN(field.pair).Visible();
+  return true;
+}
+
+std::string ListText(MainWindow& window, std::string_view list) {
+  return SingleSpaced(window.Controls().Get<Choice>(list).Text());
+}
+
+// What the SPEC-FUNC tab shows beside the settings of the block.
+void AddSpecialFunctionLists(MainWindow& window, WordedGroup& group) {
+  group.settings.push_back({"Battery Times", ListText(window, "BATTERY_TIMES")});
+  group.settings.push_back({"Auto-Off EMS", ListText(window, "AUTO_OFF_EMS_SW")});
+  group.settings.push_back({LabelCaption(window, "Label1(54)"), ListText(window, "CHKSUM_SW1")});
+}
+
+WordedGroup KeyDelayGroup(MainWindow& window) {
+  WordedGroup group{"Key Delay", {}};
+  const auto keys = TimeLists::KeyDelayKeyNames();
+  const auto lists = TimeLists::KeyDelayListNames();
+  for (std::size_t key = 0; key < keys.size(); ++key) {
+    group.settings.push_back({std::string(keys[key]), ListText(window, lists[key])});
+  }
+  return group;
+}
+
 }  // namespace
 
 SettingsReportContent BuildSettingsReport(MainWindow& window, std::chrono::system_clock::time_point printed) {
@@ -63,7 +96,8 @@ SettingsReportContent BuildSettingsReport(MainWindow& window, std::chrono::syste
   SettingsReportContent content{texts.reportTitle, texts.reportPrinted, LocalTimeText(printed, "%Y-%m-%d %H:%M"),
                                 texts.reportPageOfPages, {}};
   const DecodedSettings decoded = DecodeWindowSettings(window);
-  std::vector<WordedGroup> settings = SettingsInWords(window, decoded.settings);
+  std::vector<WordedGroup> settings = SettingsInWords(
+      window, decoded.settings, [&window](const SettingField& field) { return AppliesToItsPair(window, field); });
   // The unit information heads the report, the contact details follow it.
   content.groups.push_back(std::move(settings.front()));
   content.groups.push_back(ContactGroup(window, kDistributorFrame));
@@ -71,6 +105,11 @@ SettingsReportContent BuildSettingsReport(MainWindow& window, std::chrono::syste
   content.groups.push_back(RemarksGroup(window));
   content.groups.insert(content.groups.end(), std::make_move_iterator(settings.begin() + 1),
                         std::make_move_iterator(settings.end()));
+  // The special functions come last among the settings.
+  const std::string specialFunctions = GroupHeading(window, SettingGroup::SpecialFunctions, -1);
+  if (content.groups.back().heading != specialFunctions) content.groups.push_back({specialFunctions, {}});
+  AddSpecialFunctionLists(window, content.groups.back());
+  content.groups.push_back(KeyDelayGroup(window));
   WordedGroup undecoded = UndecodedBytes(decoded);
   if (!undecoded.settings.empty()) content.groups.push_back(std::move(undecoded));
   return content;
