@@ -90,7 +90,7 @@ void MainWindowView::BuildMenus() {
         {"mnurecent", 'E', {}},
         {},
         {"mnusaveas", 'S', QKeySequence::Save},
-        {"mnusaveasnew", 'A', QKeySequence::SaveAs},
+        {"mnusaveasnew", 'A', QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {},
         {"mnucomparefile", 'C', {}},
         {"mnucompareunit", 'U', {}},

@@ -15,6 +15,7 @@
 #include "device/PortNames.h"
 #include "device/TermiosSerialPort.h"
 #include "editor/MainWindow.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/PortSelector.h"
 #include "editor/UnitTransfer.h"
 #include "files/ProgramSettings.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   k9r::SteadyClock clock([&ui] { ui.PumpEvents(); });
   k9r::MainWindow model(ui, clock);
   model.SetSettings(std::move(settings));
+  model.Files().KeepInSettings();
   k9r::MainWindowView view(model);
   ui.SetParentWindow(&view);
   k9r::QtWindowPrinter printer(view, ui);

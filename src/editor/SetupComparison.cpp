@@ -46,7 +46,7 @@ void ShowComparison(MainWindow& window, const OtherSide& other) {
                             "This setup and " + other.name + " hold the same settings.", MessageButtons::Ok);
     return;
   }
-  std::string text = "What differs between this setup and " + other.name + " (this → " + other.name + "):\n";
+  std::string text = "What differs between this setup and " + other.name + " (this setup → the other):\n";
   for (const std::string& line : lines) text += "\n  " + line;
   text += "\n\nLoad " + other.name + " into the window?";
   if (window.Ui().ShowMessage(MessageIcon::Question, kTitle, text, MessageButtons::YesNo) == MessageAnswer::Yes) {

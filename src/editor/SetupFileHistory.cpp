@@ -16,19 +16,21 @@ void SetupFileHistory::Opened(const fs::path& file) {
   std::error_code error;
   const fs::path absolute = fs::absolute(file, error);
   current_ = error ? file : absolute;
-  recent_ = window_.Settings().ReadRecentSetups();
+  if (keptInSettings_) recent_ = window_.Settings().ReadRecentSetups();
   const std::string entry = current_.string();
   recent_.erase(std::remove(recent_.begin(), recent_.end(), entry), recent_.end());
   recent_.insert(recent_.begin(), entry);
   if (recent_.size() > kRecentCount) recent_.resize(kRecentCount);
   // A list that cannot be kept still serves this run.
-  window_.Settings().WriteRecentSetups(recent_);
+  if (keptInSettings_) window_.Settings().WriteRecentSetups(recent_);
   ShowRecent();
 }
 
 void SetupFileHistory::ShowRecent() {
-  const std::vector<std::string> kept = window_.Settings().ReadRecentSetups();
-  if (!kept.empty()) recent_ = kept;
+  if (keptInSettings_) {
+    const std::vector<std::string> kept = window_.Settings().ReadRecentSetups();
+    if (!kept.empty()) recent_ = kept;
+  }
   if (recent_.size() > kRecentCount) recent_.resize(kRecentCount);
   for (int index = 0; index < kRecentCount; ++index) {
     MenuItem& item = window_.Menu(RecentMenuName(index));

@@ -19,6 +19,10 @@ class SetupFileHistory {
 
   explicit SetupFileHistory(MainWindow& window);
 
+  // The window keeps the list in the program's settings for the next run;
+  // a script or command keeps it for its own run only.
+  void KeepInSettings() { keptInSettings_ = true; }
+
   // Empty when the setup came from a unit or is new.
   const std::filesystem::path& Current() const { return current_; }
   // The setup was loaded from or saved to `file`: it is the current file
@@ -36,6 +40,7 @@ class SetupFileHistory {
   MainWindow& window_;
   std::filesystem::path current_;
   std::vector<std::string> recent_;
+  bool keptInSettings_ = false;
 };
 
 // "mnurecent(0)" ... "mnurecent(7)"

@@ -20,6 +20,7 @@ class SetupFilesTest : public UnitTest {
   void SetUp() override {
     UnitTest::SetUp();
     window.SetSettings(Settings());
+    window.Files().KeepInSettings();
     Read();
   }
   ProgramSettings Settings() const { return ProgramSettings({folder_.Path() / "program", folder_.Path() / "program"}); }
@@ -56,6 +57,7 @@ TEST_F(SetupFilesTest, RecentHoldsTheLastEightNewestFirstAndIsKeptForTheNextRun)
   ScriptedUserInterface nextUi;
   MainWindow nextRun{nextUi, clock};
   nextRun.SetSettings(Settings());
+  nextRun.Files().KeepInSettings();
   nextRun.StartUp();
   for (int index = 0; index < SetupFileHistory::kRecentCount; ++index) {
     EXPECT_EQ(RecentCaption(nextRun, index), RecentCaption(window, index));
@@ -114,9 +116,9 @@ TEST_F(SetupFilesTest, CompareWithAFileListsWhatDiffersAndLoadsItOnYes) {
   ui.QueueAnswer({Kind::File, other});
   ui.QueueAnswer({Kind::No, ""});
   window.RunCommand(Command::CompareWithFile);
-  EXPECT_EQ(ui.Records().back().text, "What differs between this setup and " + other + " (this → " + other +
-                                           "):\n\n  SPEC-FUNC, EMS Times: 20 → 10 (1095)\n\nLoad " + other +
-                                           " into the window?");
+  EXPECT_EQ(ui.Records().back().text, "What differs between this setup and " + other +
+                                           " (this setup → the other):\n\n  SPEC-FUNC, EMS Times: 20 → 10 (1095)\n\nLoad " +
+                                           other + " into the window?");
   EXPECT_EQ(Cell(0x1095), "14") << "No leaves the window as it was";
 
   ui.QueueAnswer({Kind::File, other});
@@ -145,7 +147,7 @@ TEST_F(SetupFilesTest, CompareWithTheUnitLooksAtItWithoutChangingTheWindow) {
   // The window holds the pairs' bytes in canonical form, the unit as it
   // was written: those bytes are listed after the settings.
   const std::string& compared = ui.Records().back().text;
-  EXPECT_EQ(compared.rfind("What differs between this setup and unit 24000123 (this → unit 24000123):\n\n"
+  EXPECT_EQ(compared.rfind("What differs between this setup and unit 24000123 (this setup → the other):\n\n"
                            "  SPEC-FUNC, EMS Times: 20 → 10 (1095)\n  Byte 10A0, the same setting in another form",
                            0),
             0u)
