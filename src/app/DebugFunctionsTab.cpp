@@ -12,9 +12,6 @@ namespace k9r {
 
 namespace {
 
-constexpr const char* kKeyNames[] = {"Up", "Down", "East", "West", "South", "North",
-                                     "R1", "R2", "R3", "R4", "R5", "R6"};
-
 QWidget* KeyDelays(MainWindow& model) {
   auto* delays = new QGroupBox(QStringLiteral("Key Delay"));
   auto* columns = new QHBoxLayout(delays);
@@ -27,7 +24,9 @@ QWidget* KeyDelays(MainWindow& model) {
     if (first > 0) columns->addSpacing(16);
     auto* grid = new QGridLayout;
     for (int key = first; key < first + kKeysPerColumn; ++key) {
-      AddNamedSettingRow(grid, key - first, kKeyNames[key], model, names[static_cast<std::size_t>(key)]);
+      const std::string_view keyName = TimeLists::KeyDelayKeyNames()[static_cast<std::size_t>(key)];
+      AddNamedSettingRow(grid, key - first, QString::fromUtf8(keyName.data(), static_cast<qsizetype>(keyName.size())),
+                         model, names[static_cast<std::size_t>(key)]);
     }
     columns->addLayout(grid);
   }

@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QShowEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -26,6 +29,8 @@
 #include "app/UserInfoPage.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
+#include "editor/SetupFileCommands.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/StatusLine.h"
 
 namespace k9r {
@@ -63,6 +68,8 @@ MainWindowView::MainWindowView(MainWindow& model, QWidget* parent) : QMainWindow
   BuildTabs();
   BuildStatusBar();
   BindWindow();
+  // A setup file dropped on the window is loaded.
+  setAcceptDrops(true);
   // The model moves the focus (Enter in a contact field); the widget follows.
   model_.SetFocusObserver([this](const std::string& name) {
     if (auto* widget = findChild<QWidget*>(QString::fromStdString(name))) widget->setFocus();
@@ -85,8 +92,13 @@ void MainWindowView::BuildMenus() {
        {{"mnunew", 'N', QKeySequence::New},
         {"mnuload", 'L', QKeySequence::Open},
         {"mnubackups", 'B', {}},
+        {"mnurecent", 'E', {}},
         {},
         {"mnusaveas", 'S', QKeySequence::Save},
+        {"mnusaveasnew", 'A', QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {},
+        {"mnucomparefile", 'C', {}},
+        {"mnucompareunit", 'U', {}},
         {},
         {"mnuprinter", 'P', QKeySequence::Print},
         {"mnureport", 'R', {}},
@@ -112,10 +124,22 @@ void MainWindowView::BuildMenus() {
         menu->addSeparator();
         continue;
       }
+      if (std::string_view(entry.name) == "mnurecent") {
+        AddRecentMenu(menu, entry.mnemonic);
+        continue;
+      }
       QAction* action = menu->addAction(QString());
       BindMenuAction(action, model_.Menu(entry.name), entry.mnemonic);
       action->setShortcut(entry.shortcut);
     }
+  }
+}
+
+void MainWindowView::AddRecentMenu(QMenu* fileMenu, char mnemonic) {
+  QMenu* recent = fileMenu->addMenu(QString());
+  BindMenuAction(recent->menuAction(), model_.Menu("mnurecent"), mnemonic);
+  for (int index = 0; index < SetupFileHistory::kRecentCount; ++index) {
+    BindMenuAction(recent->addAction(QString()), model_.Menu(RecentMenuName(index)), static_cast<char>('1' + index));
   }
 }
 
@@ -362,6 +386,29 @@ void MainWindowView::RefitWhenFrameChanged() {
 }
 
 void MainWindowView::KeepPlace() const { model_.Settings().WriteWindowPlace(saveGeometry().toBase64().toStdString()); }
+
+namespace {
+
+// The setup file a drag carries: one local file named *.K9S.
+QString DraggedSetupFile(const QMimeData* data) {
+  if (!data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  if (!url.isLocalFile() || !url.toLocalFile().endsWith(".K9S", Qt::CaseInsensitive)) return {};
+  return url.toLocalFile();
+}
+
+}  // namespace
+
+void MainWindowView::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedSetupFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindowView::dropEvent(QDropEvent* event) {
+  const QString file = DraggedSetupFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenSetupFile(model_, file.toStdString());
+}
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
   if (model_.Ended()) {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -26,9 +27,13 @@ class MainWindowView : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
+  // File > Recent, bound to the model's entries.
+  void AddRecentMenu(QMenu* fileMenu, char mnemonic);
   void BuildToolbar();
   void BuildTabs();
   void BuildStatusBar();

@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   view.show();
   QApplication::processEvents();
   const auto printer = k9r::MakePdfPrinter(QString::fromStdString(options->pdfPath), options->orientation);
-  if (!k9r::PrintImageOnPage(*printer, k9r::CaptureWholeWindow(view), view.logicalDpiX(),
+  if (!k9r::PrintImageOnPage(*printer, k9r::CaptureWindow(view), view.logicalDpiX(),
                              k9r::WindowScaleFactors(options->orientation))) {
     std::cerr << "k9r print: cannot write " << options->pdfPath << "\n";
     return 1;

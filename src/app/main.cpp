@@ -15,6 +15,7 @@
 #include "device/PortNames.h"
 #include "device/TermiosSerialPort.h"
 #include "editor/MainWindow.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/PortSelector.h"
 #include "editor/UnitTransfer.h"
 #include "files/ProgramSettings.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   model.SetSettings(std::move(settings));
   // Before the view: the port list marks the ports the machine lacks as it is built.
   model.Ports().AddPorts(k9r::ListSerialPorts());
+  model.Files().KeepInSettings();
   k9r::MainWindowView view(model);
   ui.SetParentWindow(&view);
   k9r::QtWindowPrinter printer(view, ui);

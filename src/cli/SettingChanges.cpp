@@ -14,12 +14,6 @@ std::string SideValue(const LoadedSettings& side, const SettingField& field) {
   return field.shown ? ValueOf(side.words, field) : "-";
 }
 
-std::string AddressList(const std::vector<int>& addresses) {
-  std::string list;
-  for (int address : addresses) list += (list.empty() ? "" : ", ") + AddressText(address);
-  return list.empty() ? "" : " (" + list + ")";
-}
-
 }  // namespace
 
 std::vector<std::string> SettingChangeLines(const LoadedSettings& before, const LoadedSettings& after) {
@@ -32,7 +26,7 @@ std::vector<std::string> SettingChangeLines(const LoadedSettings& before, const 
     const SettingField& named = afterNames ? difference.after : difference.before;
     lines.push_back(GroupHeading(namer.words, named.group, named.pair) + ", " +
                     CaptionOf(namer.words, named, namer.decoded.settings) + ": " + SideValue(before, difference.before) +
-                    " → " + SideValue(after, difference.after) + AddressList(difference.addresses));
+                    " → " + SideValue(after, difference.after) + AddressesInWords(difference.addresses));
   }
   const std::vector<ByteChange> bytes = BytesNoSettingShows(before.setup.SettingsBlock(), after.setup.SettingsBlock(),
                                                             differences, after.decoded.settings);

@@ -29,10 +29,6 @@ SettingsBytes Setup::SettingsBlock() const {
   return block;
 }
 
-UnitModel ModelNamed(std::string_view modelText) {
-  return modelText == kSixPairModelText ? UnitModel::SixPair : UnitModel::Standard;
-}
-
 bool SameFileContent(const Setup& a, const Setup& b) {
   const auto block = [](const Setup& setup) { return setup.cells.begin() + Setup::kFirstBlockCell; };
   // A field that is not there is an empty one.

@@ -41,10 +41,6 @@ struct Setup {
   bool operator==(const Setup&) const = default;
 };
 
-// The model that the RC_MODETYPES text of a setup file or of the window
-// names: the six-pair model's text, else the standard model.
-UnitModel ModelNamed(std::string_view modelText);
-
 // Whether two setups hold what a setup file keeps alike: the texts and the
 // cells of the settings block.
 bool SameFileContent(const Setup& a, const Setup& b);

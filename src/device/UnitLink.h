@@ -29,6 +29,8 @@ struct WriteGoAhead {
   bool proceed = true;
   std::string backup;  // the file that keeps the replaced settings; empty when none was made
   std::vector<std::string> notes;  // for the log: what the write changes
+  // Said with the success, in its one message: where the replaced settings are kept.
+  std::string afterSuccess;
 };
 using BeforeErase = std::function<WriteGoAhead(const UnitInformation& unit, const Bytes& currentSettings)>;
 

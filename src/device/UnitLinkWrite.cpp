@@ -131,12 +131,13 @@ LinkResult UnitLink::Write(const std::string& device, const WriteRequest& reques
   host_.SetProgress(90);
   // A step that failed although the unit holds the new settings is said
   // with the success: the line or the unit is slower than it should be.
-  const std::string recovered =
+  std::string detail =
       stored == StoreEnd::FoundWritten
           ? "The unit on " + device + " holds the new settings: a step of the write went wrong (" + failure.cause +
                 "), but the settings block was read again and holds them as written."
           : std::string();
-  Tell(LinkEvent::Written, recovered);
+  if (!goAhead.afterSuccess.empty()) detail += (detail.empty() ? "" : "\n\n") + goAhead.afterSuccess;
+  Tell(LinkEvent::Written, detail);
   return operation.result;
 }
 

@@ -3,6 +3,7 @@
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileCommands.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/UnitBackups.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
@@ -32,7 +33,9 @@ void LoadBackup(MainWindow& window) {
                                         (connected.empty() ? std::string() : ", unit " + connected + "'s before others") +
                                         ".",
                                     " K9R Message", items);
-  if (chosen) LoadSetupFiles(window, kept[static_cast<std::size_t>(*chosen)].mainFile);
+  if (!chosen || !LoadSetupFiles(window, kept[static_cast<std::size_t>(*chosen)].mainFile)) return;
+  // A backup is kept as it was taken: Save asks where to keep the setup.
+  window.Files().ForgetCurrent();
 }
 
 }  // namespace k9r

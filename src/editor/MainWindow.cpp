@@ -11,8 +11,11 @@
 #include "editor/SettingsProjection.h"
 #include "editor/PairEditing.h"
 #include "editor/PortSelector.h"
+#include "editor/PrintCommands.h"
+#include "editor/SetupComparison.h"
 #include "editor/SetupFileCommands.h"
 #include "words/BuiltInTexts.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/StartF1Keys.h"
 #include "editor/StatusLine.h"
 #include "editor/TimeLists.h"
@@ -20,8 +23,6 @@
 #include "editor/UnitInformation.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
-#include "editor/WindowSetup.h"
-#include "words/SettingsReportContent.h"
 
 namespace k9r {
 
@@ -79,6 +80,7 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   projection_ = std::make_unique<SettingsProjection>(controls_, *pairEditing_, *timeLists_, *startF1Keys_, *unitFunctions_,
                                                      *modePresets_);
   BuildCells();
+  setupFiles_ = std::make_unique<SetupFileHistory>(*this);
   InstallSetupFileCommands(*this);
   SetCommandAction(Command::Language, [this] { ChooseLanguage(); });
   portSelector_ = std::make_unique<PortSelector>(*this);
@@ -90,6 +92,8 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   SetCommandAction(Command::Advanced, [this] { advancedMode_->Toggle(); });
   SetCommandAction(Command::New, [this] { StartNewSetup(); });
   SetCommandAction(Command::UserGuide, [this] { ShowUserGuide(); });
+  SetCommandAction(Command::CompareWithFile, [this] { CompareWithFile(*this); });
+  SetCommandAction(Command::CompareWithUnit, [this] { CompareWithUnit(*this); });
   SetCommandAction(Command::Link, [this] { portSelector_->ChooseInDialog(); });
   SetLinkPortCloser([this] { link_->Unit().ClosePort(); });
 }
@@ -125,10 +129,18 @@ void MainWindow::BuildMenus() {
   controls_.Add<MenuItem>("mnufile", "File");
   for (const Entry& entry : {Entry{"mnunew", "New", Command::New}, Entry{"mnuload", "Load", Command::Load}, Entry{"mnubackups", "Backups", Command::Backups},
                              Entry{"mnusaveas", "Save", Command::Save},
+                             Entry{"mnusaveasnew", "Save As...", Command::SaveAs},
+                             Entry{"mnucomparefile", "Compare with File...", Command::CompareWithFile},
+                             Entry{"mnucompareunit", "Compare with Unit", Command::CompareWithUnit},
                              Entry{"mnuprinter", "Printer", Command::Printer},
                              Entry{"mnureport", "Print Report", Command::PrintReport},
                              Entry{"mnuexit", "Exit", Command::Exit}}) {
     controls_.Add<MenuItem>(entry.name, entry.caption).OnClick([this, c = entry.command] { RunCommand(c); });
+  }
+  // File > Recent: its entries show once a setup was loaded or saved.
+  controls_.Add<MenuItem>("mnurecent", "Recent").SetEnabled(false);
+  for (int index = 0; index < SetupFileHistory::kRecentCount; ++index) {
+    controls_.Add<MenuItem>(RecentMenuName(index)).SetVisible(false);
   }
   controls_.Add<MenuItem>("mnutools", "Tools");
   for (const Entry& entry : {Entry{"mmuReadSetupData", "Read Setup Data", Command::ReadSetupData},
@@ -163,17 +175,8 @@ void MainWindow::BuildTabs() {
 void MainWindow::BuildCommandButtons() {
   controls_.Add<Button>("READ_SETUP_DATA", "  READ  R/C").OnClick([this] { RunCommand(Command::ReadSetupData); });
   controls_.Add<Button>("WRITE_SETUP_DATA", "WRITE R/C").OnClick([this] { RunCommand(Command::WriteSetupData); });
-  controls_.Add<Button>("PRINTER_MAIN", "PRINT").OnClick([this] {
-    if (printer_) printer_->PrintClientArea();
-  });
-  SetCommandAction(Command::Printer, [this] {
-    if (printer_) printer_->PrintWindowWithSetup();
-    ui_.SetBusy(false);
-  });
-  SetCommandAction(Command::PrintReport, [this] {
-    if (printer_) printer_->PrintSettingsReport(BuildSettingsReport(words_, SetupOfWindow(*this), std::chrono::system_clock::now()));
-    ui_.SetBusy(false);
-  });
+  controls_.Add<Button>("PRINTER_MAIN", "PRINT").OnClick([this] { RunCommand(Command::Printer); });
+  InstallPrintCommands(*this);
   controls_.Add<ProgressBar>("ProgressBar1");
   RefreshSetupButtons();
 }
@@ -182,6 +185,9 @@ void MainWindow::RefreshSetupButtons() {
   const bool holdsSetup = HoldsSetup(image_);
   controls_.Get<Button>("WRITE_SETUP_DATA").SetEnabled(holdsSetup);
   controls_.Get<Button>("PRINTER_MAIN").SetEnabled(holdsSetup);
+  // Print and Print Report are offered once there is a setup to print.
+  Menu("mnuprinter").SetEnabled(holdsSetup);
+  Menu("mnureport").SetEnabled(holdsSetup);
 }
 
 void MainWindow::BuildCells() {

@@ -29,6 +29,7 @@ class PairEditing;
 class SettingsProjection;
 class PortSelector;
 class SerialPort;
+class SetupFileHistory;
 class UnitFunctions;
 class StartF1Keys;
 class StatusLine;
@@ -39,7 +40,7 @@ struct ProductData;
 
 enum class Command {
   Load, Save, Printer, PrintReport, Exit, ReadSetupData, WriteSetupData, Language, Ver, Backups,
-  New, Link, Advanced, UserGuide,
+  New, Link, Advanced, UserGuide, SaveAs, CompareWithFile, CompareWithUnit,
 };
 
 // The main window K9R_SETUP_PROGRAM without any toolkit: its controls, the
@@ -81,6 +82,8 @@ class MainWindow {
   UnitTransfer& Transfer() const { return *unitTransfer_; }
   // Whether the setup changed since it was last read, loaded or saved.
   UnsavedWork& Unsaved() const { return *unsavedWork_; }
+  // The setup file Save writes, and File > Recent.
+  SetupFileHistory& Files() const { return *setupFiles_; }
   // Whether the technicians' tabs and buttons are open.
   AdvancedMode& Advanced() const { return *advancedMode_; }
   // The port, the link's state, the last action and the setup file.
@@ -142,6 +145,8 @@ class MainWindow {
   // The toolkit side attaches its printer here; without one (the command
   // line) both print commands pass over silently, as with no printer at all.
   void SetWindowPrinter(WindowPrinter* printer) { printer_ = printer; }
+  // nullptr until the toolkit side sets one.
+  WindowPrinter* Printer() const { return printer_; }
 
   void ShowClockInTitle(std::chrono::system_clock::time_point now);
   void EditCell(int cell);
@@ -195,6 +200,7 @@ class MainWindow {
   std::unique_ptr<PortSelector> portSelector_;
   std::unique_ptr<UnitTransfer> unitTransfer_;
   std::unique_ptr<UnsavedWork> unsavedWork_;
+  std::unique_ptr<SetupFileHistory> setupFiles_;
   std::unique_ptr<AdvancedMode> advancedMode_;
   std::unique_ptr<StatusLine> statusLine_;
   // The setup the first start-up made, which File > New goes back to.

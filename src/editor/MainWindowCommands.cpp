@@ -8,6 +8,7 @@
 #include "editor/AdvancedMode.h"
 #include "editor/ControlSnapshot.h"
 #include "editor/MainWindow.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
@@ -69,6 +70,7 @@ void MainWindow::StartNewSetup() {
   if (!startupSetup_ || !Unsaved().MayReplace()) return;
   startupSetup_->Restore(controls_, image_);
   Unsaved().MarkSaved();
+  Files().ForgetCurrent();
   Status().ShowSetupFile({});
   Status().ShowAction("New setup: every setting at its default");
   ShowClockInTitle(std::chrono::system_clock::now());

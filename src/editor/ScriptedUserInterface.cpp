@@ -101,6 +101,7 @@ std::optional<std::string> ScriptedUserInterface::InputBox(const std::string& pr
 }
 
 std::optional<std::string> ScriptedUserInterface::FileDialog(const char* kind, const FileDialogRequest& request) {
+  lastFileDialog_ = request;
   Record record{kind, MessageIcon::None, request.title, request.filter, MessageButtons::OkCancel, "cancel", false};
   std::optional<std::string> result;
   const Answer* answer = TakeAnswer({Answer::Kind::File, Answer::Kind::Cancel});

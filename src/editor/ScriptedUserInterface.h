@@ -32,6 +32,8 @@ class ScriptedUserInterface : public UserInterface {
   void QueueAnswer(Answer answer) { answers_.push_back(std::move(answer)); }
   std::size_t PendingAnswers() const { return answers_.size(); }
   const std::vector<Record>& Records() const { return records_; }
+  // What the last file dialog was asked to show, where it opens among it.
+  const FileDialogRequest& LastFileDialog() const { return lastFileDialog_; }
   void SetScreenSize(ScreenSize size) { screen_ = size; }
   // lockFile: where the running window's lock is, as the real lock names it.
   void SetAnotherInstanceRunning(bool running, std::string lockFile = "") {
@@ -70,6 +72,7 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<Answer> answers_;
   Answer taken_{};
   std::vector<Record> records_;
+  FileDialogRequest lastFileDialog_;
   std::vector<std::string> sentKeys_;
   ScreenSize screen_{1024, 768};
   bool anotherInstance_ = false;

@@ -4,12 +4,18 @@
 #include "editor/SetupFileCommands.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 
+#include "core/Clock.h"
+#include "editor/ControlText.h"
 #include "editor/MainWindow.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/StatusLine.h"
 #include "editor/UnsavedWork.h"
 #include "editor/WindowSetup.h"
+#include "files/TextFile.h"
 
 namespace k9r {
 
@@ -20,9 +26,26 @@ namespace fs = std::filesystem;
 constexpr const char* kMessageTitle = " K9R Message";
 constexpr const char* kSetupExtension = ".K9S";
 
-// The dialogs of Load and Save open where a setup was saved or loaded last.
-FileDialogRequest SetupFileDialog(MainWindow& window) {
-  return {"", "K9S (*.K9S);;AllFile (*)", window.Settings().ReadSetupFolder()};
+
+// The dialogs of Load and Save open where a setup was saved or loaded
+// last; before the first, in the user's home folder, never where the
+// dialog of another kind of file was last.
+fs::path SetupFolder(MainWindow& window) {
+  const std::string folder = window.Settings().ReadSetupFolder();
+  if (!folder.empty()) return folder;
+  const char* home = std::getenv("HOME");
+  return home ? fs::path(home) : fs::current_path();
+}
+
+FileDialogRequest SetupFileDialog(MainWindow& window, const std::string& suggestedName = {}) {
+  return {"", "K9S (*.K9S);;AllFile (*)", (SetupFolder(window) / suggestedName).string()};
+}
+
+// SERIAL-DATE.K9S: the unit's serial number and today's date.
+std::string SuggestedSetupName(MainWindow& window) {
+  const std::string serialNumber = ControlText(window.Controls(), "SERIAL_NUMBER_TXT");
+  return (serialNumber.empty() ? "setup" : serialNumber) + "-" +
+         LocalTimeText(std::chrono::system_clock::now(), "%Y%m%d") + kSetupExtension;
 }
 
 enum class Outcome { Saved, SaveFailed, CompanionMissing, Loaded, LoadFailed };
@@ -84,6 +107,7 @@ bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {
   const bool written = WriteSetupFiles(window, mainFile);
   if (written) {
     window.Unsaved().MarkSaved();
+    window.Files().Opened(mainFile);
     window.Status().ShowSetupFile(mainFile);
     window.Status().ShowAction("Saved " + mainFile.filename().string());
   }
@@ -109,14 +133,25 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
     return false;
   }
   window.Unsaved().MarkSaved();
+  window.Files().Opened(mainFile);
   window.Status().ShowSetupFile(mainFile);
   window.Status().ShowAction("Loaded " + mainFile.filename().string());
   Report(window, Outcome::Loaded, loaded.notes);
   return true;
 }
 
+std::optional<SetupFileSettings> ReadSetupFileSettings(MainWindow& window, const fs::path& mainFile) {
+  const SetupFileLoad loaded = LoadSetupFile(mainFile, window.Settings().CodePage());
+  if (!loaded.setup) return std::nullopt;
+  SetupFileSettings settings;
+  const SettingsBytes block = loaded.setup->SettingsBlock();
+  settings.block.assign(block.begin(), block.end());
+  settings.model = ModelOfTypeText(loaded.setup->Text("RC_MODETYPES")).value_or(UnitModel::Standard);
+  return settings;
+}
+
 bool SaveSetupAs(MainWindow& window) {
-  const auto chosen = window.Ui().SaveFileDialog(SetupFileDialog(window));
+  const auto chosen = window.Ui().SaveFileDialog(SetupFileDialog(window, SuggestedSetupName(window)));
   if (!chosen || chosen->empty()) {
     window.Ui().SetBusy(false);
     window.EnableFormControls();
@@ -130,6 +165,11 @@ bool SaveSetupAs(MainWindow& window) {
   return true;
 }
 
+bool SaveSetup(MainWindow& window) {
+  const fs::path current = window.Files().Current();
+  return current.empty() ? SaveSetupAs(window) : SaveSetupFiles(window, current);
+}
+
 void OpenSetup(MainWindow& window) {
   if (!window.Unsaved().MayReplace()) return;
   const auto chosen = window.Ui().OpenFileDialog(SetupFileDialog(window));
@@ -141,8 +181,27 @@ void OpenSetup(MainWindow& window) {
   if (LoadSetupFiles(window, *chosen)) window.Settings().WriteSetupFolder(fs::path(*chosen).parent_path().string());
 }
 
+bool OpenSetupFile(MainWindow& window, const fs::path& mainFile) {
+  if (!IsFileExit(mainFile)) {
+    window.Ui().ShowMessage(MessageIcon::Warning, kMessageTitle,
+                            "The setup file " + mainFile.string() + " is not there any more.", MessageButtons::Ok);
+    window.Files().ShowRecent();
+    return false;
+  }
+  if (!window.Unsaved().MayReplace()) return false;
+  if (!LoadSetupFiles(window, mainFile)) return false;
+  window.Settings().WriteSetupFolder(mainFile.parent_path().string());
+  return true;
+}
+
 void InstallSetupFileCommands(MainWindow& window) {
-  window.SetCommandAction(Command::Save, [&window] { SaveSetupAs(window); });
+  window.SetCommandAction(Command::Save, [&window] { SaveSetup(window); });
+  window.SetCommandAction(Command::SaveAs, [&window] { SaveSetupAs(window); });
+  for (int index = 0; index < SetupFileHistory::kRecentCount; ++index) {
+    window.Menu(RecentMenuName(index)).OnClick([&window, index] {
+      if (const auto file = window.Files().Recent(index)) OpenSetupFile(window, *file);
+    });
+  }
   window.SetCommandAction(Command::Load, [&window] { OpenSetup(window); });
   window.SetCommandAction(Command::Backups, [&window] { LoadBackup(window); });
 }

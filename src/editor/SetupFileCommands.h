@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "core/UnitSettings.h"
 
 #include "files/ImageLine.h"
 #include "files/SetupFileStore.h"
@@ -10,11 +15,19 @@ namespace k9r {
 
 class MainWindow;
 
-// The Save and Load commands: a setup as a main file (*.K9S) with its three
-// companions. Both ask for the main file, then work as the two below.
-// SaveSetupAs is true when the setup was saved.
+// The Save As and Load commands: a setup as a main file (*.K9S) with its
+// three companions. Both ask for the main file, then work as the two below.
+// SaveSetupAs is true when the setup was saved; its dialog suggests
+// SERIAL-DATE.K9S.
 bool SaveSetupAs(MainWindow& window);
 void OpenSetup(MainWindow& window);
+// Save: writes the file the setup came from or was last saved to, or asks
+// for one as Save As does. True when the setup was saved.
+bool SaveSetup(MainWindow& window);
+// Loads a setup named without the dialog (File > Recent, a file dropped on
+// the window), after asking to save changes; a file that is gone is said
+// so. True when it was loaded.
+bool OpenSetupFile(MainWindow& window, const std::filesystem::path& mainFile);
 
 // The same without the file dialog (scripts and the command line); every
 // message is shown as in the window. True when the files were written or
@@ -38,11 +51,21 @@ bool WriteUnitSetupFiles(MainWindow& window, const std::filesystem::path& mainFi
                          WriteOrder order = WriteOrder::MainFileFirst);
 bool LoadSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
 
+// The settings block a setup file holds and the model it is for, read
+// without touching the window; nullopt when the main file or the image
+// cannot be read or the image is no settings block.
+struct SetupFileSettings {
+  std::vector<std::uint8_t> block;
+  UnitModel model = UnitModel::Standard;
+};
+std::optional<SetupFileSettings> ReadSetupFileSettings(MainWindow& window, const std::filesystem::path& mainFile);
+
 // File > Backups: the kept backups of every unit, newest first and the
 // connected unit's first, to load one into the window.
 void LoadBackup(MainWindow& window);
 
-// Registers Save, Load and Backups as the window's commands.
+// Registers Save, Save As, Load, File > Recent and Backups as the window's
+// commands.
 void InstallSetupFileCommands(MainWindow& window);
 
 }  // namespace k9r

@@ -9,6 +9,7 @@
 #include "editor/EditorDefaults.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/UnitFunctions.h"
 
 namespace k9r {
@@ -53,6 +54,7 @@ void MainWindow::StartUp() {
   link_->Unit().SetEntryMode(settings_.ClassicLink() ? EntryMode::EveryStep : EntryMode::OncePerOperation);
   language_.filePath = chosenLanguagePath_.value_or(settings_.ReadLanguagePath());
   ApplyLanguageFile();
+  Files().ShowRecent();
 
   // The title bar offers no Close: the view builds the window without one.
 

@@ -19,7 +19,13 @@ constexpr std::string_view kKeyDelayListNames[bytemap::kKeyDelayCount] = {
     "R1_DELAYTIME",    "R2_DELAYTIME",   "R3_DELAYTIME",   "R4_DELAYTIME",   "R5_DELAYTIME",    "R6_DELAYTIME",
 };
 
+constexpr std::string_view kKeyDelayKeyNames[bytemap::kKeyDelayCount] = {
+    "Up", "Down", "East", "West", "South", "North", "R1", "R2", "R3", "R4", "R5", "R6",
+};
+
 }  // namespace
+
+std::span<const std::string_view> TimeLists::KeyDelayKeyNames() { return kKeyDelayKeyNames; }
 
 TimeLists::TimeLists(ControlSet& controls, SetupImage& image)
     : controls_(controls), image_(image) {

@@ -32,6 +32,8 @@ class TimeLists {
   // UP_DELAYTIME ... R6_DELAYTIME, key 0-11 in address order.
   Choice& KeyDelayList(int key) const;
   static std::span<const std::string_view> KeyDelayListNames();
+  // "Up", "Down", ... "R6": the key of each of those lists.
+  static std::span<const std::string_view> KeyDelayKeyNames();
 
   // Writes the time byte of the text; a text the table does not know
   // writes nothing.

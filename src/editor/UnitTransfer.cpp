@@ -11,6 +11,7 @@
 #include "core/SetupIdentity.h"
 #include "editor/DeviceLink.h"
 #include "editor/PortSelector.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/MainWindow.h"
 #include "editor/ModePresets.h"
 #include "editor/UnitFunctions.h"
@@ -44,7 +45,10 @@ DeviceLink& UnitTransfer::Link() const { return window_.Link(); }
 void UnitTransfer::ReadSetupData() {
   if (!window_.Unsaved().MayReplace()) return;
   TakeImage(ImageSource::Unit);
-  if (lastReadDecoded_) window_.Unsaved().MarkSaved();
+  if (!lastReadDecoded_) return;
+  window_.Unsaved().MarkSaved();
+  // The setup is the unit's now: Save asks where to keep it.
+  window_.Files().ForgetCurrent();
 }
 
 bool UnitTransfer::DecodeCells() {
@@ -178,7 +182,7 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(ImageSource source, cons
     repair.imageFault.clear();
     // A failed write names the backup it was writing back.
     repair.beforeErase = [&kept](const UnitInformation&, const Bytes&) {
-      return WriteGoAhead{true, kept->mainFile.string(), {}};
+      return WriteGoAhead{true, kept->mainFile.string(), {}, {}};
     };
   } else {
     repair.repairRun = true;
@@ -242,29 +246,6 @@ void UnitTransfer::KeepBackup() {
                            "The settings read from unit " + serialNumber + " could not be kept as a backup in " +
                                backups_.Folder().string() + ". Save them with File > Save before writing the unit.",
                            MessageButtons::Ok);
-}
-
-void UnitTransfer::ReportBackup() {
-  if (!backups_.Enabled()) return;
-  const LinkResult& write = Link().LastResult();
-  const auto serialNumber = SerialNumberOf(write.unit);
-  if (!serialNumber) return;  // the unit was not reached
-  // A write that failed has said why in its one message, which names the
-  // backup when the unit was left erased; a cancelled one changed nothing.
-  if (!write.Succeeded()) return;
-  if (!lastWriteBackup_.empty()) {
-    window_.Ui().ShowMessage(MessageIcon::Information, " K9R Message",
-                             "The settings unit " + *serialNumber + " held before this write are kept in\n" +
-                                 lastWriteBackup_ + "\nLoad that file and write it to put them back.",
-                             MessageButtons::Ok);
-    return;
-  }
-  const auto latest = backups_.Latest(*serialNumber);
-  const std::string text =
-      latest ? "The settings unit " + *serialNumber + " held when it was last read are kept in\n" + latest->string() +
-                   "\nLoad that file and write it to put them back."
-             : "No backup of unit " + *serialNumber + " exists: it has not been read by this program.";
-  window_.Ui().ShowMessage(MessageIcon::Information, " K9R Message", text, MessageButtons::Ok);
 }
 
 void UnitTransfer::Refuse(const std::string& text, const EditorState& before) {

@@ -81,14 +81,15 @@ class UnitTransfer {
   enum class RepairChoice { Backup, Defaults, Leave };
   RepairChoice AskHowToRepair(const std::string& serialNumber, const std::filesystem::path& backup);
   void KeepBackup();
-  // In the write's session, before the erase: asks whether to write, with
-  // what the write changes in the unit; warns when the unit is not the one
-  // the setup came from or would get another ID code; and keeps what the
-  // unit holds as a backup.
+  // In the write's session, before the erase: warns first when the unit is
+  // not the one the setup came from or would get another ID code; asks
+  // whether to write, with what the write changes in the unit; and keeps
+  // what the unit holds as a backup.
   WriteGoAhead ConfirmBeforeErase(const std::string& device, const UnitInformation& unit,
                                     const std::vector<std::uint8_t>& current, const std::vector<std::uint8_t>& image);
-  // After a write: where the settings the unit held before it are.
-  void ReportBackup();
+  // What a successful write says of the settings it replaces: where they
+  // are kept, or that no backup of the unit exists.
+  std::string BackupNote(const std::string& serialNumber) const;
 
   EditorState SaveEditorState() const;
   void RestoreEditorState(const EditorState& state);

@@ -1,5 +1,7 @@
 #include "editor/UnsavedWork.h"
 
+#include <algorithm>
+
 #include "editor/MainWindow.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/WindowSetup.h"
@@ -7,6 +9,12 @@
 namespace k9r {
 
 void UnsavedWork::MarkSaved() { saved_ = SetupOfWindow(window_); }
+
+void UnsavedWork::MarkSettingsSaved() {
+  if (!Tracking()) return;
+  const Setup now = SetupOfWindow(window_);
+  std::copy(now.cells.begin() + Setup::kFirstBlockCell, now.cells.end(), saved_->cells.begin() + Setup::kFirstBlockCell);
+}
 
 bool UnsavedWork::Changed() const { return Tracking() && !SameFileContent(SetupOfWindow(window_), *saved_); }
 
@@ -18,7 +26,7 @@ bool UnsavedWork::MayReplace() {
                                "Save the changes first?",
                                MessageButtons::SaveDiscardCancel);
   if (answer == MessageAnswer::Discard) return true;
-  return answer == MessageAnswer::Save && SaveSetupAs(window_);
+  return answer == MessageAnswer::Save && SaveSetup(window_);
 }
 
 }  // namespace k9r

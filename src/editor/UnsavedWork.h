@@ -16,6 +16,9 @@ class UnsavedWork {
 
   // What the window shows now becomes the saved state.
   void MarkSaved();
+  // The settings cells as they stand become saved; the contact fields and
+  // remarks, which no unit holds, keep their saved state.
+  void MarkSettingsSaved();
   // False until the first MarkSaved: the window has not started up.
   bool Tracking() const { return saved_.has_value(); }
   bool Changed() const;

@@ -1,7 +1,7 @@
 // What a write asks and checks in its own session before it erases
-// anything: whether to write, with what it changes in the unit; that the
-// unit is the one the setup belongs to and keeps its ID code; and that
-// what the unit holds is kept as a backup first.
+// anything: that the unit is the one the setup belongs to and keeps its ID
+// code; whether to write, with what it changes in the unit; and that what
+// the unit holds is kept as a backup first.
 #include <algorithm>
 #include <chrono>
 
@@ -43,21 +43,9 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
     window_.Ui().ShowMessage(MessageIcon::Information, " K9R Message",
                              "Unit " + unitSerial + " holds this setup already: nothing was written.", MessageButtons::Ok);
     lastWriteStop_ = WriteStop::NothingToChange;
-    return {false, {}, {}};
+    return {false, {}, {}, {}};
   }
-  const std::vector<std::string> changes =
-      ChangesInWords(window_.Words(), current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
-  std::string changeList;
-  for (const std::string& change : changes) changeList += "\n  " + change;
-  const std::string detail = "What this write changes in unit " + unitSerial + ":" + changeList;
-  if (window_.Messages().Show(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
-                                  MessageButtons::YesNo, detail) != MessageAnswer::Yes) {
-    lastWriteStop_ = WriteStop::NotConfirmed;
-    return {false, {}, {}};
-  }
-  WriteGoAhead goAhead;
-  for (const std::string& change : changes) goAhead.notes.push_back("change: " + change);
-
+  // Which unit is written is settled before what is written into it.
   const std::string setupSerial = window_.Controls().Get<TextField>("SERIAL_NUMBER_TXT").Text();
   const std::string unitId = IdCodeOf(current);
   const std::string setupId = IdCodeOf(image);
@@ -77,9 +65,22 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
         window_.Ui().ShowMessage(MessageIcon::Warning, " K9R Message", text, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
       lastWriteStop_ = WriteStop::OtherUnit;
-      return {false, {}, {}};
+      return {false, {}, {}, {}};
     }
   }
+
+  const std::vector<std::string> changes =
+      ChangesInWords(window_.Words(), current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
+  std::string changeList;
+  for (const std::string& change : changes) changeList += "\n  " + change;
+  const std::string detail = "What this write changes in unit " + unitSerial + ":" + changeList;
+  if (window_.Messages().Show(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
+                                  MessageButtons::YesNo, detail) != MessageAnswer::Yes) {
+    lastWriteStop_ = WriteStop::NotConfirmed;
+    return {false, {}, {}, {}};
+  }
+  WriteGoAhead goAhead;
+  for (const std::string& change : changes) goAhead.notes.push_back("change: " + change);
 
   lastWriteBackup_.clear();
   if (!backups_.Enabled()) return goAhead;
@@ -89,6 +90,7 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
     const auto kept = backups_.LatestSettings(serialNumber.value_or("unknown"), window_.Settings().CodePage());
     lastWriteBackup_ = kept ? kept->mainFile.string() : std::string();
     goAhead.backup = lastWriteBackup_;
+    goAhead.afterSuccess = BackupNote(serialNumber.value_or("unknown"));
     goAhead.notes.push_back(kept ? "the settings block is erased: no backup is taken of it; the unit's newest "
                                    "backup is " + lastWriteBackup_
                                  : "the settings block is erased, and no backup of the unit holds settings");
@@ -102,6 +104,7 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
   if (const auto kept = backups_.KeepBeforeWrite(window_, replaced, std::chrono::system_clock::now())) {
     lastWriteBackup_ = kept->string();
     goAhead.backup = lastWriteBackup_;
+    goAhead.afterSuccess = BackupNote(replaced.serialNumber);
     return goAhead;
   }
   // Without the backup nothing could put back what the erase takes: the
@@ -115,6 +118,17 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
   lastWriteStop_ = WriteStop::NoBackup;
   goAhead.proceed = false;
   return goAhead;
+}
+
+std::string UnitTransfer::BackupNote(const std::string& serialNumber) const {
+  if (!lastWriteBackup_.empty()) {
+    return "The settings unit " + serialNumber + " held before this write are kept in\n" + lastWriteBackup_ +
+           "\nLoad that file and write it to put them back.";
+  }
+  const auto latest = backups_.Latest(serialNumber);
+  return latest ? "The settings unit " + serialNumber + " held when it was last read are kept in\n" +
+                      latest->string() + "\nLoad that file and write it to put them back."
+                : "No backup of unit " + serialNumber + " exists: it has not been read by this program.";
 }
 
 }  // namespace k9r

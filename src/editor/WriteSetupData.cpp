@@ -7,6 +7,7 @@
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
 #include "editor/UnitTransfer.h"
+#include "editor/UnsavedWork.h"
 
 namespace k9r {
 
@@ -90,7 +91,10 @@ void UnitTransfer::WriteSetupData() {
   window_.RefreshSetupButtons();
   window_.EnableFormControls();
   ui.SetBusy(false);
-  ReportBackup();
+  // The unit now holds the settings: reading it back loses nothing.
+  if (Link().LastResult().Succeeded() || lastWriteStop_ == WriteStop::NothingToChange) {
+    window_.Unsaved().MarkSettingsSaved();
+  }
 }
 
 }  // namespace k9r

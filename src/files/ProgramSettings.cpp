@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Paths are kept as they are, whatever code page the setups use.
+constexpr const char* kUtf8 = "UTF-8";
+
 std::string TrimBlanks(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
@@ -63,27 +66,37 @@ std::vector<fs::path> ProgramSettings::ReadFolders() const {
   return {folders_.userConfigDir, folders_.programDir};
 }
 
-std::optional<std::string> ProgramSettings::ReadFirstLine(const char* fileName, const std::string& codePage) const {
+std::optional<std::vector<std::string>> ProgramSettings::ReadLines(const char* fileName,
+                                                                  const std::string& codePage) const {
   for (const fs::path& folder : ReadFolders()) {
     if (folder.empty() || !IsFileExit(folder / fileName)) continue;
-    const auto lines = ReadTextLines(folder / fileName, codePage);
-    if (!lines) return std::nullopt;
-    return lines->empty() ? std::string() : lines->front();
+    return ReadTextLines(folder / fileName, codePage);
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ProgramSettings::ReadFirstLine(const char* fileName, const std::string& codePage) const {
+  const auto lines = ReadLines(fileName, codePage);
+  if (!lines) return std::nullopt;
+  return lines->empty() ? std::string() : lines->front();
 }
 
 fs::path ProgramSettings::WriteFolder() const {
   return ProgramDirWritable() ? folders_.programDir : folders_.userConfigDir;
 }
 
-bool ProgramSettings::WriteSingleLine(const char* fileName, const std::string& line) const {
+bool ProgramSettings::WriteLines(const char* fileName, const std::vector<std::string>& lines,
+                                 const std::string& codePage) const {
   const fs::path folder = WriteFolder();
   if (folder.empty()) return false;
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return false;
-  return WriteTextLines(folder / fileName, {line}, CodePage());
+  return WriteTextLines(folder / fileName, lines, codePage);
+}
+
+bool ProgramSettings::WriteSingleLine(const char* fileName, const std::string& line) const {
+  return WriteLines(fileName, {line}, CodePage());
 }
 
 PortSetting ProgramSettings::ReadPort() const { return ParsePortLine(ReadFirstLine(kPortFile, CodePage()).value_or("")); }
@@ -101,6 +114,18 @@ bool ProgramSettings::WriteLanguagePath(const std::string& path) const { return 
 std::string ProgramSettings::ReadSetupFolder() const { return ReadFirstLine(kFolderFile, CodePage()).value_or(""); }
 
 bool ProgramSettings::WriteSetupFolder(const std::string& folder) const { return WriteSingleLine(kFolderFile, folder); }
+
+std::vector<std::string> ProgramSettings::ReadRecentSetups() const {
+  std::vector<std::string> paths;
+  for (const std::string& line : ReadLines(kRecentFile, kUtf8).value_or(std::vector<std::string>{})) {
+    if (!line.empty()) paths.push_back(line);
+  }
+  return paths;
+}
+
+bool ProgramSettings::WriteRecentSetups(const std::vector<std::string>& paths) const {
+  return WriteLines(kRecentFile, paths, kUtf8);
+}
 
 std::string ProgramSettings::ReadWindowPlace() const {
   return ReadFirstLine(kWindowPlaceFile, kDefaultCodePage).value_or("");

@@ -45,6 +45,7 @@ class ProgramSettings {
   static constexpr const char* kLinkFile = "setupLINK.txt";
   static constexpr const char* kFolderFile = "setupFOLDER.txt";
   static constexpr const char* kWindowPlaceFile = "setupWINDOW.txt";
+  static constexpr const char* kRecentFile = "setupRECENT.txt";
   static constexpr const char* kClassicLink = "classic";
   static constexpr const char* kSessionLink = "session";
 
@@ -67,6 +68,11 @@ class ProgramSettings {
   // dialogs open; empty when none was.
   std::string ReadSetupFolder() const;
   bool WriteSetupFolder(const std::string& folder) const;
+
+  // The setups loaded or saved last, newest first, one path a line
+  // (UTF-8); empty when none was.
+  std::vector<std::string> ReadRecentSetups() const;
+  bool WriteRecentSetups(const std::vector<std::string>& paths) const;
 
   // Where the window was on the screen when it closed, as the window
   // writes it (one line); empty when not kept.
@@ -91,7 +97,9 @@ class ProgramSettings {
   // Beside the program when that folder can be written; otherwise the
   // user's folder first and what was shipped beside the program after it.
   std::vector<std::filesystem::path> ReadFolders() const;
+  std::optional<std::vector<std::string>> ReadLines(const char* fileName, const std::string& codePage) const;
   std::optional<std::string> ReadFirstLine(const char* fileName, const std::string& codePage) const;
+  bool WriteLines(const char* fileName, const std::vector<std::string>& lines, const std::string& codePage) const;
   bool WriteSingleLine(const char* fileName, const std::string& line) const;
   bool ProgramDirWritable() const;
 

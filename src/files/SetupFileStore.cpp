@@ -106,7 +106,7 @@ SetupFileLoad LoadSetupFile(const fs::path& mainFile, const std::string& codePag
   }
   // A file that never held unit information repeats one line there.
   if (table[20] == table[21] && table[19] == table[21]) setup.SetText(kModelField, "");
-  setup.model = ModelNamed(setup.Text(kModelField));
+  setup.model = ModelOfTypeText(setup.Text(kModelField)).value_or(UnitModel::Standard);
 
   const FoundCompanion image = FindCompanion(table, mainFile, Companion::Image);
   if (image.path.empty()) {

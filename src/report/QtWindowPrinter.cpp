@@ -34,34 +34,22 @@ bool QtWindowPrinter::ChoosePrinter() {
   auto chosen = CopyPrinter(*current_);
   if (!dialog_(*chosen, &window_)) return false;
   current_ = std::move(chosen);
-  return true;
+  return !WritesPdfFile(*current_) || ChooseOutputFile();
 }
 
-void QtWindowPrinter::PrintWindowWithSetup() {
-  if (!ChoosePrinter()) return;
+PrintOutcome QtWindowPrinter::PrintWindow() {
+  if (!ChoosePrinter()) return {};
   // Let the window repaint where the dialog covered it before it is taken.
   ui_.PumpEvents();
-  PrintOnCurrentPrinter(CaptureWholeWindow(window_), WindowScaleFactors(OrientationOf(*current_)),
-                        FileQuestion::WhenUnnamed);
-}
-
-void QtWindowPrinter::PrintClientArea() {
-  // A file is no paper tray: each print asks where it goes, so that no
-  // earlier record is overwritten unasked.
-  PrintOnCurrentPrinter(CaptureClientArea(window_), kScreenSize, FileQuestion::Always);
-}
-
-void QtWindowPrinter::PrintOnCurrentPrinter(const QImage& image, ScaleFactors factors, FileQuestion question) {
-  if (WritesPdfFile(*current_) && !ChooseOutputFile(question)) return;
   ui_.SetBusy(true);
-  const bool printed = PrintImageOnPage(*current_, image, window_.logicalDpiX(), factors);
+  const bool printed = PrintImageOnPage(*current_, CaptureWindow(window_), window_.logicalDpiX(),
+                                        WindowScaleFactors(OrientationOf(*current_)));
   ui_.SetBusy(false);
-  if (!printed) SayNotPrinted("The window");
+  return Outcome(printed, "The window");
 }
 
-void QtWindowPrinter::PrintSettingsReport(const SettingsReportContent& content) {
-  if (!ChoosePrinter()) return;
-  if (WritesPdfFile(*current_) && !ChooseOutputFile(FileQuestion::WhenUnnamed)) return;
+PrintOutcome QtWindowPrinter::PrintSettingsReport(const SettingsReportContent& content) {
+  if (!ChoosePrinter()) return {};
   // The report's margins and orientation stay with the report: the window
   // prints on the current printer as it is.
   const auto printer = CopyPrinter(*current_);
@@ -69,18 +57,22 @@ void QtWindowPrinter::PrintSettingsReport(const SettingsReportContent& content) 
   ui_.SetBusy(true);
   const bool printed = k9r::PrintSettingsReport(*printer, content);
   ui_.SetBusy(false);
-  if (!printed) SayNotPrinted("The settings report");
+  return Outcome(printed, "The settings report");
 }
 
-void QtWindowPrinter::SayNotPrinted(const std::string& what) {
-  const QString target = WritesPdfFile(*current_) ? current_->outputFileName() : current_->printerName();
-  ui_.ShowMessage(MessageIcon::Warning, " K9R Message", what + " could not be printed on " + target.toStdString() + ".",
-                  MessageButtons::Ok);
+PrintOutcome QtWindowPrinter::Outcome(bool printed, const std::string& what) {
+  const bool toFile = WritesPdfFile(*current_);
+  const std::string target = (toFile ? current_->outputFileName() : current_->printerName()).toStdString();
+  if (!printed) {
+    ui_.ShowMessage(MessageIcon::Warning, " K9R Message", what + " could not be printed on " + target + ".",
+                    MessageButtons::Ok);
+  }
+  return {printed ? PrintOutcome::Result::Printed : PrintOutcome::Result::Failed, target, toFile};
 }
 
-bool QtWindowPrinter::ChooseOutputFile(FileQuestion question) {
+bool QtWindowPrinter::ChooseOutputFile() {
   const QString current = current_->outputFileName();
-  if (question == FileQuestion::WhenUnnamed && !current.isEmpty()) return true;
+  if (!current.isEmpty()) return true;
   const auto path = ui_.SaveFileDialog({"Print to PDF file", "PDF files (*.pdf)", current.toStdString()});
   if (!path || path->empty()) return false;
   current_->setOutputFileName(QString::fromStdString(*path));

@@ -27,22 +27,19 @@ class QtWindowPrinter : public WindowPrinter {
   QtWindowPrinter(QMainWindow& window, UserInterface& ui, PrintDialog dialog = ShowQtPrintDialog,
                   std::unique_ptr<QPrinter> startPrinter = MakeStartPrinter());
 
-  void PrintWindowWithSetup() override;
-  void PrintClientArea() override;
-  void PrintSettingsReport(const SettingsReportContent& content) override;
+  PrintOutcome PrintWindow() override;
+  PrintOutcome PrintSettingsReport(const SettingsReportContent& content) override;
 
   const QPrinter& CurrentPrinter() const { return *current_; }
 
  private:
-  enum class FileQuestion { WhenUnnamed, Always };
-
   // The print dialog on a copy of the current printer, which it replaces
-  // when the user confirms.
+  // when the user confirms; then, for a PDF printer the dialog left
+  // unnamed, the file. False when the user cancels either.
   bool ChoosePrinter();
-  void PrintOnCurrentPrinter(const QImage& image, ScaleFactors factors, FileQuestion question);
-  // For a PDF file printer: asks for the file; false when the user cancels.
-  bool ChooseOutputFile(FileQuestion question);
-  void SayNotPrinted(const std::string& what);
+  bool ChooseOutputFile();
+  // How a print on the current printer ended; a failure is said.
+  PrintOutcome Outcome(bool printed, const std::string& what);
 
   QMainWindow& window_;
   UserInterface& ui_;

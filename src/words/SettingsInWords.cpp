@@ -145,7 +145,8 @@ std::string ValueOf(const SettingWords& words, const SettingField& field) {
   return SingleSpaced(shown) + (unit.empty() ? "" : " " + unit);
 }
 
-std::vector<WordedGroup> SettingsInWords(const SettingWords& words, const Setup& setup, const UnitSettings& settings) {
+std::vector<WordedGroup> SettingsInWords(const SettingWords& words, const Setup& setup, const UnitSettings& settings,
+                                         const SettingApplies& applies) {
   const std::vector<SettingField> fields = SettingFields(settings);
   std::vector<WordedGroup> groups{UnitInformationGroup(words, setup, fields)};
 
@@ -162,7 +163,7 @@ std::vector<WordedGroup> SettingsInWords(const SettingWords& words, const Setup&
       groupStart = &field;
       current.heading = GroupHeading(words, field.group, field.pair);
     }
-    if (!field.shown) continue;
+    if (!field.shown || (applies && !applies(field))) continue;
     const std::string caption = CaptionOf(words, field, settings);
     const std::string value = ValueOf(words, field);
     // Two lists in one row of the window (the Tx Auto-Off switch and time)
@@ -186,7 +187,8 @@ WordedGroup UndecodedBytes(const DecodedSettings& decoded) {
 }
 
 std::vector<std::string> ChangesInWords(const SettingWords& words, const std::vector<std::uint8_t>& current,
-                                        const std::vector<std::uint8_t>& image, UnitModel model) {
+                                        const std::vector<std::uint8_t>& image, UnitModel model,
+                                        WithAddresses addresses) {
   const SettingsBytes before = BlockOf(current);
   const SettingsBytes after = BlockOf(image);
   const UnitSettings beforeSettings = DecodeSettings(before, model).settings;
@@ -199,12 +201,19 @@ std::vector<std::string> ChangesInWords(const SettingWords& words, const std::ve
     const auto side = [&](const SettingField& field) { return field.shown ? ValueOf(words, field) : "-"; };
     lines.push_back(GroupHeading(words, named.group, named.pair) + ", " +
                     CaptionOf(words, named, afterNames ? afterSettings : beforeSettings) + ": " +
-                    side(difference.before) + " → " + side(difference.after));
+                    side(difference.before) + " → " + side(difference.after) +
+                    (addresses == WithAddresses::Yes ? AddressesInWords(difference.addresses) : ""));
   }
   for (const ByteChange& change : BytesNoSettingShows(before, after, differences, afterSettings)) {
     lines.push_back(ByteChangeInWords(change));
   }
   return lines;
+}
+
+std::string AddressesInWords(const std::vector<int>& addresses) {
+  std::string list;
+  for (int address : addresses) list += (list.empty() ? "" : ", ") + AddressText(address);
+  return list.empty() ? "" : " (" + list + ")";
 }
 
 std::string ByteChangeInWords(const ByteChange& change) {

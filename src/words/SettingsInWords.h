@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,12 @@ std::string LabelCaption(const SettingWords& words, std::string_view label);
 
 // The unit information (the ID code as the codec reads it, the rest as the
 // setup holds it), then each group of settings in the window's order,
-// leaving out what the window hides as the others stand. A group without a
-// shown setting is left out.
-std::vector<WordedGroup> SettingsInWords(const SettingWords& words, const Setup& setup, const UnitSettings& settings);
+// leaving out what the window hides as the others stand, and what
+// `applies` says does not apply. A group without a shown setting is left
+// out.
+using SettingApplies = std::function<bool(const SettingField& field)>;
+std::vector<WordedGroup> SettingsInWords(const SettingWords& words, const Setup& setup, const UnitSettings& settings,
+                                         const SettingApplies& applies = {});
 
 // The bytes that name no setting, each as "ADDRESS BYTE" with the reason;
 // no settings when every byte was understood.
@@ -53,9 +57,14 @@ WordedGroup UndecodedBytes(const DecodedSettings& decoded);
 
 // What a write of `image` changes in a unit that holds `current`, one line
 // a setting ("R1 / R2, Pair / Mode: Mode 1 → Mode 4"), then one line for
-// each other byte that changes (ByteChangeInWords).
+// each other byte that changes (ByteChangeInWords). With addresses, each
+// setting's line ends with the bytes that hold it (AddressesInWords).
+enum class WithAddresses { No, Yes };
 std::vector<std::string> ChangesInWords(const SettingWords& words, const std::vector<std::uint8_t>& current,
-                                        const std::vector<std::uint8_t>& image, UnitModel model);
+                                        const std::vector<std::uint8_t>& image, UnitModel model,
+                                        WithAddresses addresses = WithAddresses::No);
+// " (1095, 1096)"; empty for no address.
+std::string AddressesInWords(const std::vector<int>& addresses);
 // "Byte 10C5, which names no setting: 12 → 77"
 std::string ByteChangeInWords(const ByteChange& change);
 

@@ -57,12 +57,12 @@ WordedGroup RemarksGroup(const SettingWords& words, const Setup& setup) {
 }  // namespace
 
 SettingsReportContent BuildSettingsReport(const SettingWords& words, const Setup& setup,
-                                          std::chrono::system_clock::time_point printed) {
+                                          std::chrono::system_clock::time_point printed, const ReportExtras& extras) {
   const OwnTexts& texts = words.Own();
   SettingsReportContent content{texts.reportTitle, texts.reportPrinted, LocalTimeText(printed, "%Y-%m-%d %H:%M"),
                                 texts.reportPageOfPages, {}};
   const DecodedSettings decoded = DecodeSetup(setup);
-  std::vector<WordedGroup> settings = SettingsInWords(words, setup, decoded.settings);
+  std::vector<WordedGroup> settings = SettingsInWords(words, setup, decoded.settings, extras.applies);
   // The unit information heads the report, the contact details follow it.
   content.groups.push_back(std::move(settings.front()));
   content.groups.push_back(ContactGroup(words, setup, kDistributorFrame));
@@ -70,6 +70,14 @@ SettingsReportContent BuildSettingsReport(const SettingWords& words, const Setup
   content.groups.push_back(RemarksGroup(words, setup));
   content.groups.insert(content.groups.end(), std::make_move_iterator(settings.begin() + 1),
                         std::make_move_iterator(settings.end()));
+  if (!extras.specialFunctions.empty()) {
+    // The special functions come last among the settings.
+    const std::string specialFunctions = GroupHeading(words, SettingGroup::SpecialFunctions, -1);
+    if (content.groups.back().heading != specialFunctions) content.groups.push_back({specialFunctions, {}});
+    auto& group = content.groups.back().settings;
+    group.insert(group.end(), extras.specialFunctions.begin(), extras.specialFunctions.end());
+  }
+  if (!extras.keyDelays.settings.empty()) content.groups.push_back(extras.keyDelays);
   WordedGroup undecoded = UndecodedBytes(decoded);
   if (!undecoded.settings.empty()) content.groups.push_back(std::move(undecoded));
   return content;

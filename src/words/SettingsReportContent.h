@@ -23,8 +23,20 @@ struct SettingsReportContent {
   std::vector<WordedGroup> groups;
 };
 
+// What the window shows beyond the setup, for its Print Report.
+struct ReportExtras {
+  // Whether a setting applies as the window shows the others (a pair's
+  // delay that its mode hides does not); empty: every setting applies.
+  SettingApplies applies;
+  // Lists no unit or file holds, added to the special functions.
+  std::vector<WordedSetting> specialFunctions;
+  // The keys' delays as the window's lists show them; no group when empty.
+  WordedGroup keyDelays;
+};
+
 // The report of a setup in these words, printed at `printed`.
 SettingsReportContent BuildSettingsReport(const SettingWords& words, const Setup& setup,
-                                          std::chrono::system_clock::time_point printed);
+                                          std::chrono::system_clock::time_point printed,
+                                          const ReportExtras& extras = {});
 
 }  // namespace k9r

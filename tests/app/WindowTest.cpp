@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -175,6 +179,31 @@ TEST_F(WindowTest, MenuEntriesHaveTheirShortcutsAndAltKeys) {
   EXPECT_EQ(view_.findChild<QAction*>("mnuexit")->text(), "E&xit");
   EXPECT_EQ(MenuText("R&D", 'D'), "R&&&D") << "an ampersand of the caption stays one";
   EXPECT_EQ(MenuText("VER", 'V'), "&VER");
+}
+
+// A .K9S file dragged onto the window is taken and opened as File > Load
+// would; any other file is not taken.
+TEST_F(WindowTest, ASetupFileDroppedOnTheWindowIsOpened) {
+  struct Case {
+    const char* file;
+    bool taken;
+  };
+  for (const Case c : {Case{"/nowhere/crane.txt", false}, Case{"/nowhere/crane.k9s", true}}) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(c.file)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view_, &enter);
+    EXPECT_EQ(enter.isAccepted(), c.taken) << c.file;
+    const std::size_t before = ui_.Records().size();
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view_, &drop);
+    if (!c.taken) {
+      EXPECT_EQ(ui_.Records().size(), before) << c.file;
+      continue;
+    }
+    ASSERT_EQ(ui_.Records().size(), before + 1);
+    EXPECT_EQ(ui_.Records().back().text, std::string("The setup file ") + c.file + " is not there any more.");
+  }
 }
 
 TEST_F(WindowTest, ScreenshotsOfTheWindow) {

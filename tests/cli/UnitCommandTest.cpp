@@ -195,6 +195,7 @@ cell 10D0 "A5"
 answer yes
 click WRITE_SETUP_DATA
 setcells 10D0 00
+answer discard
 click READ_SETUP_DATA
 cell 1080 "00"
 decode

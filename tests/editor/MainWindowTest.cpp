@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "TempFolder.h"
+#include "core/ByteMap.h"
 #include "core/Clock.h"
+#include "core/SetupImage.h"
 #include "ProgramVersion.h"
 #include "editor/MainWindow.h"
 #include "editor/ModelDump.h"
@@ -155,38 +157,79 @@ TEST_F(MainWindowTest, ToolbarSetsThePointerBackAfterACommand) {
 class RecordingPrinter : public WindowPrinter {
  public:
   explicit RecordingPrinter(UserInterface& ui) : ui_(ui) {}
-  void PrintWindowWithSetup() override { Print("window"); }
-  void PrintClientArea() override { Print("client area"); }
-  void PrintSettingsReport(const SettingsReportContent& content) override {
-    Print("report");
+  PrintOutcome PrintWindow() override { return Print("window"); }
+  PrintOutcome PrintSettingsReport(const SettingsReportContent& content) override {
     reportTitle = content.title;
+    return Print("report");
   }
   std::vector<std::string> prints;
   std::string reportTitle;
+  PrintOutcome outcome{PrintOutcome::Result::Printed, "/tmp/setup.pdf", true};
 
  private:
-  void Print(const char* what) {
+  PrintOutcome Print(const char* what) {
     ui_.SetBusy(true);
     prints.push_back(what);
+    return outcome;
   }
   UserInterface& ui_;
 };
 
+// A setup to print: the window holds one once its ID code does.
+void HoldSetup(MainWindow& window) { window.Image().SetCellText(ImageCellIndex(bytemap::kIdCode), "33"); }
+
 TEST_F(MainWindowTest, PrintCommandsReachTheWindowPrinter) {
   RecordingPrinter printer(ui_);
   window_.SetWindowPrinter(&printer);
+  HoldSetup(window_);
   window_.Menu("mnuprinter").Click();
   EXPECT_FALSE(ui_.Busy()) << "the pointer is the arrow again after the Printer command";
   window_.K9R_P1_Toolbar().ClickKey("Printer");
   window_.Controls().Get<Button>("PRINTER_MAIN").Click();
   window_.Menu("mnureport").Click();
   EXPECT_FALSE(ui_.Busy()) << "the pointer is the arrow again after Print Report";
-  EXPECT_EQ(printer.prints, (std::vector<std::string>{"window", "window", "client area", "report"}));
+  EXPECT_EQ(printer.prints, (std::vector<std::string>{"window", "window", "window", "report"}))
+      << "the PRINT button prints as Print does";
   EXPECT_EQ(printer.reportTitle, "Settings Report");
   EXPECT_TRUE(Shown().empty());
 }
 
+// Each print says in the status bar how it ended; with no setup there is
+// nothing to print and no print is offered.
+TEST_F(MainWindowTest, PrintsSayHowTheyEndedAndNeedASetup) {
+  RecordingPrinter printer(ui_);
+  window_.SetWindowPrinter(&printer);
+  const Label& action = window_.Controls().Get<Label>("STATUS_ACTION");
+  EXPECT_FALSE(window_.Menu("mnuprinter").Enabled());
+  EXPECT_FALSE(window_.Menu("mnureport").Enabled());
+  EXPECT_FALSE(window_.Controls().Get<Button>("PRINTER_MAIN").Enabled());
+  window_.K9R_P1_Toolbar().ClickKey("Printer");
+  EXPECT_TRUE(printer.prints.empty());
+  EXPECT_EQ(action.Caption(), "Nothing to print yet: read a unit or load a setup first");
+
+  HoldSetup(window_);
+  EXPECT_TRUE(window_.Menu("mnuprinter").Enabled());
+  EXPECT_TRUE(window_.Menu("mnureport").Enabled());
+  struct Case {
+    PrintOutcome outcome;
+    Command command;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{PrintOutcome::Result::Printed, "/tmp/setup.pdf", true}, Command::Printer, "Printed the window to /tmp/setup.pdf"},
+      {{PrintOutcome::Result::Printed, "Office", false}, Command::PrintReport, "Printed the settings report on Office"},
+      {{PrintOutcome::Result::Cancelled, "", false}, Command::Printer, "Print cancelled: nothing was printed"},
+      {{PrintOutcome::Result::Failed, "Office", false}, Command::PrintReport, "Printing the settings report failed"},
+  };
+  for (const Case& c : cases) {
+    printer.outcome = c.outcome;
+    window_.RunCommand(c.command);
+    EXPECT_EQ(action.Caption(), c.said);
+  }
+}
+
 TEST_F(MainWindowTest, WithoutAPrinterThePrintsPassOverSilently) {
+  HoldSetup(window_);
   window_.Menu("mnuprinter").Click();
   window_.Menu("mnureport").Click();
   window_.Controls().Get<Button>("PRINTER_MAIN").Click();

@@ -2,10 +2,12 @@
 // which order and in whose words.
 #include <chrono>
 
+#include <algorithm>
+
 #include "EditorFixture.h"
+#include "PresetFixture.h"
 #include "editor/ControlText.h"
-#include "editor/WindowSetup.h"
-#include "words/SettingsReportContent.h"
+#include "editor/WindowReport.h"
 
 namespace k9r {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 class SettingsReportContentTest : public EditorTest {
  protected:
   void Set(std::string_view field, std::string text) { SetControlText(Window().Controls(), field, std::move(text)); }
-  SettingsReportContent Report() { return BuildSettingsReport(Window().Words(), SetupOfWindow(Window()), std::chrono::system_clock::now()); }
+  SettingsReportContent Report() { return BuildWindowReport(Window(), std::chrono::system_clock::now()); }
 
   static const WordedGroup& GroupAt(const SettingsReportContent& report, std::size_t index) {
     return report.groups.at(index);
@@ -84,6 +86,54 @@ TEST_F(SettingsReportContentTest, TheReportFollowsTheLanguageFile) {
   Window().StartUp();
   EXPECT_EQ(Report().title, "Settings Report");
   EXPECT_EQ(Window().Menu("mnureport").Caption(), "Print Report");
+}
+
+// A pair's delay that its mode does not use is not on the report; a mode
+// that interlocks shows its interlock delay.
+TEST_F(SettingsReportContentTest, APairShowsOnlyTheDelaysItsModeUses) {
+  struct Case {
+    int mode;
+    std::vector<std::string> delays;
+  };
+  const Case cases[] = {
+      // "Interlock / Delay" is the caption of the pair's interlock list.
+      {1, {"Interlock / Delay", "InterlockDelay", "1st Key Acc. Delay", "2nd Key Acc. Delay"}},
+      {2, {"Interlock / Delay", "1st Key Acc. Delay", "2nd Key Acc. Delay"}},
+      {4, {"Interlock / Delay"}},
+  };
+  for (const Case& c : cases) {
+    ClickMode(Window(), 0, c.mode);
+    const SettingsReportContent report = Report();
+    const auto pair = std::find_if(report.groups.begin(), report.groups.end(),
+                                   [](const WordedGroup& group) { return group.heading == "Up / Down"; });
+    ASSERT_NE(pair, report.groups.end());
+    std::vector<std::string> delays;
+    for (const WordedSetting& setting : pair->settings) {
+      if (setting.caption.find("Delay") != std::string::npos) delays.push_back(setting.caption);
+    }
+    EXPECT_EQ(delays, c.delays) << "mode " << c.mode;
+  }
+}
+
+// What the SPEC-FUNC tab shows beside the block's settings is on the
+// report too: the battery times, Auto-Off EMS, the checksum and the key
+// delays.
+TEST_F(SettingsReportContentTest, TheSpecialFunctionsTabIsOnTheReportWhole) {
+  Window().Controls().Get<Choice>("BATTERY_TIMES").Select(2);
+  Window().Controls().Get<Choice>("CHKSUM_SW1").Select(1);
+  const SettingsReportContent report = Report();
+  const auto special = std::find_if(report.groups.begin(), report.groups.end(),
+                                    [](const WordedGroup& group) { return group.heading == "SPEC-FUNC"; });
+  ASSERT_NE(special, report.groups.end());
+  EXPECT_EQ(ValueOf(*special, "Battery Times"), Window().Controls().Get<Choice>("BATTERY_TIMES").Items().at(2));
+  EXPECT_NE(ValueOf(*special, "Auto-Off EMS"), "<no Auto-Off EMS>");
+  EXPECT_EQ(ValueOf(*special, "Checksum"), "Off");
+  const WordedGroup& keys = *(special + 1);
+  EXPECT_EQ(keys.heading, "Key Delay");
+  ASSERT_EQ(keys.settings.size(), 12u);
+  EXPECT_EQ(keys.settings.front().caption, "Up");
+  EXPECT_EQ(keys.settings.back().caption, "R6");
+  EXPECT_EQ(keys.settings.front().value, SingleSpaced(Window().Controls().Get<Choice>("UP_DELAYTIME").Text()));
 }
 
 TEST_F(SettingsReportContentTest, BytesThatNameNoSettingAreListedLast) {

@@ -385,7 +385,7 @@ TEST_F(SetupFileCommandsTest, ANameWithoutExtensionIsSavedAsK9SAndTheFolderIsRem
   EXPECT_EQ(ProgramSettings({settings, settings}).ReadSetupFolder(), setups.string()) << "for the next start too";
 
   saved_.ui.QueueAnswer({Kind::File, (setups / "unit2.k9s").string()});
-  saved_.model.RunCommand(Command::Save);
+  saved_.model.RunCommand(Command::SaveAs);  // Save would write unit1.K9S again
   EXPECT_TRUE(fs::exists(setups / "unit2.k9s")) << "a name with an extension is kept as it is";
 }
 

@@ -91,6 +91,7 @@ TEST_F(UnitBackupsTest, AWriteKeepsWhatTheUnitHeldBeforeTheEraseAndNamesIt) {
   const std::string held = UnitSettings();
   window.Image().SetCellText(0x95, "14");  // 20 EMS times
   ui.QueueAnswer({Kind::Yes, ""});
+  const std::size_t shownBefore = ui.Records().size();
   window.Transfer().WriteSetupData();
   ASSERT_NE(UnitSettings(), held) << "the write changed the unit";
   const auto backups = Backups("24000123");
@@ -98,7 +99,8 @@ TEST_F(UnitBackupsTest, AWriteKeepsWhatTheUnitHeldBeforeTheEraseAndNamesIt) {
   const fs::path beforeWrite = backups[0].string().find("before-write") != std::string::npos ? backups[0] : backups[1];
   EXPECT_NE(beforeWrite.filename().string().find("-before-write.K9S"), std::string::npos) << beforeWrite;
   EXPECT_EQ(BackupImage(beforeWrite), held);
-  EXPECT_EQ(ui.Records().back().text, "The settings unit 24000123 held before this write are kept in\n" +
+  ASSERT_EQ(ui.Records().size(), shownBefore + 2) << "the question, then one message ends the write";
+  EXPECT_EQ(ui.Records().back().text, "資料燒錄完成!!! \n\nThe settings unit 24000123 held before this write are kept in\n" +
                                            beforeWrite.string() + "\nLoad that file and write it to put them back.");
 }
 
@@ -132,13 +134,13 @@ TEST_F(UnitBackupsTest, AnotherUnitsSetupIsWrittenOnlyWhenTheWarningIsAnsweredYe
     const std::string held = UnitSettings();
     window.Controls().Get<TextField>("SERIAL_NUMBER_TXT").SetText("24000999");
     for (int cell = 133; cell < 136; ++cell) window.Image().SetCellText(cell, "99");  // ID digits 999
-    ui.QueueAnswer({Kind::Yes, ""});
     if (std::string(c.answer) == "yes") ui.QueueAnswer({Kind::Yes, ""});
     if (std::string(c.answer) == "no") ui.QueueAnswer({Kind::No, ""});
+    if (c.written) ui.QueueAnswer({Kind::Yes, ""});  // the change list, asked only after a Yes to the warning
     const std::size_t shownBefore = ui.Records().size();
     window.Transfer().WriteSetupData();
-    ASSERT_GT(ui.Records().size(), shownBefore + 1) << c.answer;
-    const auto& warning = ui.Records()[shownBefore + 1];
+    ASSERT_GT(ui.Records().size(), shownBefore) << c.answer;
+    const auto& warning = ui.Records()[shownBefore];
     EXPECT_EQ(warning.text,
               "This setup belongs to unit 24000999 (ID code 24000999), but the unit on /dev/ttyS0 is unit 24000123 "
               "(ID code 24000000).\nWriting it gives unit 24000123 the ID code 24000999, which pairs it with the "
@@ -146,6 +148,12 @@ TEST_F(UnitBackupsTest, AnotherUnitsSetupIsWrittenOnlyWhenTheWarningIsAnsweredYe
               "anyway?")
         << c.answer;
     EXPECT_EQ(warning.icon, MessageIcon::Warning);
+    EXPECT_EQ(warning.answer, c.written ? "yes" : "no") << "No unless answered Yes";
+    const bool changeListAsked = ui.Records().size() > shownBefore + 1 &&
+                                 ui.Records()[shownBefore + 1].text.find("What this write changes in unit 24000123:") !=
+                                     std::string::npos;
+    EXPECT_EQ(changeListAsked, c.written) << "the change list comes after the warning, for the unit written: "
+                                          << c.answer;
     EXPECT_EQ(UnitSettings() != held, c.written) << c.answer;
     EXPECT_EQ(FramesWithCommand(0x16) > 0, c.written) << "nothing is erased unless asked: " << c.answer;
   }
@@ -255,8 +263,7 @@ TEST_F(UnitBackupsTest, TheBackupsListShowsTheConnectedUnitsNewestFirstAndLoadsT
   EXPECT_EQ(listed[2].serialNumber, "24000999");
   EXPECT_EQ(listed[0].takenAt.size(), 19u) << listed[0].takenAt;
 
-  ui.QueueAnswer({Kind::Discard, ""});  // the write left the window's setup unsaved
-  ui.QueueAnswer({Kind::Text, "1"});
+  ui.QueueAnswer({Kind::Text, "1"});  // no save question: the unit holds what was written
   window.RunCommand(Command::Backups);
   const auto& choice = ui.Records()[ui.Records().size() - 2];
   EXPECT_EQ(choice.kind, "choose");
@@ -276,8 +283,8 @@ TEST_F(UnitBackupsTest, AWriteIntoAnErasedUnitNamesItsNewestBackupWithSettings) 
   ASSERT_EQ(readBackups.size(), 1u);
   window.Image().SetCellText(0x95, "14");
   ConnectUnit(sim::FreshDemoMemory(false, true), {false, sim::Fault::None, false, {sim::AnsweredStep::Erase, 3000}});
-  ui.QueueAnswer({Kind::Yes, ""});  // write
   ui.QueueAnswer({Kind::Yes, ""});  // although the unit's ID code (none) is not the setup's
+  ui.QueueAnswer({Kind::Yes, ""});  // write
   window.Transfer().WriteSetupData();
 
   EXPECT_EQ(UnitSettings(), std::string(256, 'F'));

@@ -6,6 +6,7 @@
 
 #include "TempFolder.h"
 #include "UnitFixture.h"
+#include "editor/ControlText.h"
 #include "editor/SetupFileCommands.h"
 
 namespace k9r {
@@ -100,6 +101,30 @@ TEST_F(UnsavedWorkTest, ReadLoadAndExitAskToSaveFirst) {
     }
     EXPECT_EQ(window.Unsaved().Changed(), !c.goesOn) << "what went on left a setup read, loaded or saved";
     EXPECT_FALSE(ShownSince(from, "Are you sure to exit program?")) << "one question is enough";
+  }
+}
+
+// A written setup is held by the unit: reading it back asks nothing. The
+// remarks are in no unit, so a change to them still counts.
+TEST_F(UnsavedWorkTest, AWrittenSetupCountsAsSavedButItsRemarksDoNot) {
+  struct Case {
+    const char* emsTimes;
+    bool remarkChanged;
+  };
+  for (const Case c : {Case{"14", false}, Case{"1E", true}}) {
+    SCOPED_TRACE(c.remarkChanged ? "remark changed" : "settings only");
+    window.Image().SetCellText(0x95, c.emsTimes);
+    if (c.remarkChanged) SetControlText(window.Controls(), "USER_REMARK", "new crane");
+    ui.QueueAnswer({Kind::Yes, ""});
+    window.Transfer().WriteSetupData();
+    ASSERT_EQ(window.Link().LastResult().outcome, LinkOutcome::Done);
+    EXPECT_EQ(window.Unsaved().Changed(), c.remarkChanged);
+    EXPECT_EQ(Title().front() == '*', c.remarkChanged);
+    if (c.remarkChanged) ui.QueueAnswer({Kind::Discard, ""});
+    const std::size_t from = ui.Records().size();
+    Read();
+    EXPECT_EQ(Question(from) != nullptr, c.remarkChanged);
+    EXPECT_TRUE(window.Transfer().LastReadDecoded());
   }
 }
 

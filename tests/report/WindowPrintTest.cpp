@@ -9,7 +9,9 @@
 
 #include "../support/PdfPages.h"
 #include "app/MainWindowView.h"
+#include "core/ByteMap.h"
 #include "core/Clock.h"
+#include "core/SetupImage.h"
 #include "editor/MainWindow.h"
 #include "editor/ScriptedUserInterface.h"
 #include "report/PagePrinting.h"
@@ -59,6 +61,8 @@ class WindowPrintTest : public ::testing::Test {
             MakePdfPrinter(QString(), PageOrientation::Portrait)) {
     model_.SetWindowPrinter(&printer_);
     model_.StartUp();
+    // A setup to print: the window holds one once its ID code does.
+    model_.Image().SetCellText(ImageCellIndex(bytemap::kIdCode), "33");
     view_.show();
   }
 
@@ -102,7 +106,7 @@ class WindowPrintTest : public ::testing::Test {
   bool RunDialog(QPrinter& printer) {
     offered_.push_back({printer.outputFileName().toStdString(), OrientationOf(printer)});
     // The user changes the settings before deciding, as people do.
-    printer.setOutputFileName(QString::fromStdString(choice_.file));
+    if (!choice_.file.empty()) printer.setOutputFileName(QString::fromStdString(choice_.file));
     printer.setPageOrientation(choice_.orientation == PageOrientation::Portrait ? QPageLayout::Portrait
                                                                                  : QPageLayout::Landscape);
     return choice_.confirm;
@@ -124,7 +128,7 @@ TEST_P(PrintOrientationTest, PageShowsTheWholeWindowAtTheFactors) {
   EXPECT_EQ(page.Width() < page.Height(), GetParam() == PageOrientation::Portrait);
   EXPECT_GT(page.DarkPixels(), 1000) << "no texts on the page";
 
-  const QSizeF window = CaptureWholeWindow(view_).deviceIndependentSize();
+  const QSizeF window = CaptureWindow(view_).deviceIndependentSize();
   const ScaleFactors factors = WindowScaleFactors(GetParam());
   const double toPage = double(kDpi) / view_.logicalDpiX();
   const testing::PixelBox drawn = page.DrawnBox();
@@ -176,39 +180,42 @@ TEST_F(WindowPrintTest, CancelPrintsNothingAndKeepsTheChosenPrinter) {
   EXPECT_EQ(offered_[2].orientation, PageOrientation::Landscape);
 }
 
-TEST_F(WindowPrintTest, PrintButtonPrintsTheClientAreaOnTheChosenPrinterWithoutTheDialog) {
-  ChooseInDialog({true, FreshPath("landscape.pdf"), PageOrientation::Landscape});
-  model_.Menu("mnuprinter").Click();
-  const std::string path = FreshPath("client-area.pdf");
-  ui_.QueueAnswer({ScriptedUserInterface::Answer::Kind::File, path});
+// The PRINT button prints as Print does: through the dialog, the window as
+// it is on the screen without a title bar, scaled by the orientation.
+TEST_F(WindowPrintTest, PrintButtonPrintsTheWindowThroughTheDialogWithoutATitleBar) {
+  const std::string path = FreshPath("print-button.pdf");
+  ChooseInDialog({true, path, PageOrientation::Landscape});
   model_.Controls().Get<Button>("PRINTER_MAIN").Click();
-  EXPECT_EQ(offered_.size(), 1u) << "no print dialog";
-  ASSERT_EQ(ui_.Records().size(), 1u) << "a PDF printer asks only for the file";
-  EXPECT_EQ(ui_.Records()[0].kind, "save");
+  EXPECT_EQ(offered_.size(), 1u) << "the print dialog";
+  EXPECT_TRUE(ui_.Records().empty()) << "the dialog named the file: no other question";
+  EXPECT_EQ(model_.Controls().Get<Label>("STATUS_ACTION").Caption(), "Printed the window to " + path);
 
   constexpr int kDpi = 72;
   const RenderedPage page = PrintedPage(path, kDpi);
   EXPECT_GT(page.Width(), page.Height()) << "the chosen landscape page";
   const double toPage = double(kDpi) / view_.logicalDpiX();
-  const int clientHeight = view_.height() - view_.menuBar()->height();
+  const ScaleFactors factors = WindowScaleFactors(PageOrientation::Landscape);
   const testing::PixelBox drawn = page.DrawnBox();
   EXPECT_EQ(drawn.left, 0);
   EXPECT_EQ(drawn.top, 0);
-  EXPECT_NEAR(drawn.Width(), view_.width() * toPage, 2) << "printed at its size on the screen";
-  EXPECT_NEAR(drawn.Height(), clientHeight * toPage, 2) << "no title bar, no menu bar";
+  EXPECT_NEAR(drawn.Width(), view_.width() * toPage * factors.width, 2);
+  EXPECT_NEAR(drawn.Height(), view_.height() * toPage * factors.height, 2) << "no title bar over the window";
 }
 
-TEST_F(WindowPrintTest, PrintButtonAsksForTheFileEveryTimeAndCancelPrintsNothing) {
-  const std::string first = FreshPath("first.pdf");
-  ui_.QueueAnswer({ScriptedUserInterface::Answer::Kind::File, first});
-  model_.Controls().Get<Button>("PRINTER_MAIN").Click();
-  ASSERT_TRUE(QFile::exists(QString::fromStdString(first)));
-  QFile::remove(QString::fromStdString(first));
-
+// A PDF printer the dialog leaves without a file asks for one; Cancel
+// there prints nothing and says so.
+TEST_F(WindowPrintTest, AnUnnamedPdfFileIsAskedForAndCancelPrintsNothing) {
+  ChooseInDialog({true, ""});
   model_.Controls().Get<Button>("PRINTER_MAIN").Click();  // nothing queued: cancelled
-  ASSERT_EQ(ui_.Records().size(), 2u);
-  EXPECT_EQ(ui_.Records()[1].answer, "cancel");
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(first))) << "no silent rewrite of the earlier file";
+  ASSERT_EQ(ui_.Records().size(), 1u);
+  EXPECT_EQ(ui_.Records()[0].kind, "save");
+  EXPECT_EQ(ui_.Records()[0].answer, "cancel");
+  EXPECT_EQ(model_.Controls().Get<Label>("STATUS_ACTION").Caption(), "Print cancelled: nothing was printed");
+
+  const std::string named = FreshPath("named.pdf");
+  ui_.QueueAnswer({ScriptedUserInterface::Answer::Kind::File, named});
+  model_.Menu("mnuprinter").Click();
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(named)));
 }
 
 TEST_F(WindowPrintTest, AFileThatCannotBeWrittenIsReported) {
@@ -226,12 +233,14 @@ TEST_F(WindowPrintTest, PrintReportPrintsTheSettingsOnTheChosenPrinterInItsOwnLa
   model_.Menu("mnureport").Click();
   EXPECT_TRUE(ui_.Records().empty()) << "the dialog named the file: no other question";
   EXPECT_FALSE(ui_.Busy());
+  EXPECT_EQ(model_.Controls().Get<Label>("STATUS_ACTION").Caption(), "Printed the settings report to " + path);
 
   const std::optional<PdfInfo> info = ReadPdfInfo(path);
   ASSERT_TRUE(info.has_value()) << path << " is no PDF";
   EXPECT_LT(info->widthPoints, info->heightPoints) << "a report is read in portrait";
   const std::string text = testing::ReadPdfText(path).value_or("");
-  for (const char* part : {"Settings Report", "R/C INFORMATION", "DISTRIBUTOR", "RECEIVER FUNCTION", "Page 1 of"}) {
+  for (const char* part : {"Settings Report", "R/C INFORMATION", "DISTRIBUTOR", "RECEIVER FUNCTION", "Battery Times",
+                           "Auto-Off EMS", "Checksum", "Key Delay", "Page 1 of"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
   // The chosen printer stays current as the dialog left it.
