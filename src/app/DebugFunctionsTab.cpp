@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/ModelWidgets.h"
+#include "app/OwnWordsWidgets.h"
 #include "editor/MainWindow.h"
 #include "editor/TimeLists.h"
 
@@ -15,7 +16,7 @@ constexpr const char* kKeyNames[] = {"Up", "Down", "East", "West", "South", "Nor
                                      "R1", "R2", "R3", "R4", "R5", "R6"};
 
 QWidget* KeyDelays(MainWindow& model) {
-  auto* delays = new QGroupBox(QStringLiteral("Key Delay"));
+  QGroupBox* delays = OwnWordsGroupBox("Key Delay");
   auto* columns = new QHBoxLayout(delays);
   const auto names = TimeLists::KeyDelayListNames();
   constexpr int kKeysPerColumn = 6;

@@ -1,5 +1,7 @@
 #include "app/MainWindowView.h"
 
+#include <algorithm>
+
 #include "app/ToolbarCaption.h"
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -18,6 +20,7 @@
 #include "app/FunctionTab.h"
 #include "app/MemoryGrid.h"
 #include "app/ModePanelView.h"
+#include "app/StatusText.h"
 #include "app/ToolbarCaption.h"
 #include "app/UserInfoPage.h"
 #include "editor/MainWindow.h"
@@ -212,10 +215,7 @@ void MainWindowView::BuildStatusBar() {
   StatusLine& status = model_.Status();
   for (auto [label, stretch] : {std::pair{&status.Port(), 0}, std::pair{&status.LinkState(), 0},
                                 std::pair{&status.LastAction(), 1}, std::pair{&status.SetupFile(), 0}}) {
-    auto* widget = new QLabel;
-    BindLabel(widget, *label);
-    widget->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar()->addWidget(widget, stretch);
+    statusBar()->addWidget(new StatusText(*label), stretch);
   }
 }
 
@@ -270,11 +270,7 @@ QWidget* MainWindowView::BuildCommandFrame() {
 void MainWindowView::BindWindow() {
   Form& form = model_.Window();
   setObjectName(QString::fromStdString(form.Name()));
-  // The layout is made for the model's size; the status bar comes on top.
-  const int statusHeight = statusBar()->sizeHint().height();
-  tabs_->setFixedSize(form.Width(), form.Height() - menuBar()->sizeHint().height() -
-                                        findChild<QToolBar*>()->sizeHint().height());
-  setMinimumSize(form.Width(), form.Height() + statusHeight);
+  FitTabsToContent();
   resize(minimumSize());
   auto refresh = [this, &form] {
     setWindowTitle(QString::fromStdString(form.Caption()));
@@ -288,6 +284,22 @@ void MainWindowView::BindWindow() {
   };
   refresh();
   form.SetViewObserver(refresh);
+}
+
+void MainWindowView::FitTabsToContent() {
+  const Form& form = model_.Window();
+  // The layout is made for the model's size; the status bar comes on top.
+  const int bars = menuBar()->sizeHint().height() + findChild<QToolBar*>()->sizeHint().height();
+  const int height = std::max(form.Height() - bars, tabs_->minimumSizeHint().height());
+  tabs_->setFixedSize(form.Width(), height);
+  // A window smaller than that grows to it.
+  setMinimumSize(form.Width(), bars + height + statusBar()->sizeHint().height());
+}
+
+void MainWindowView::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Qt tells of the new language before the model has set its captions.
+  if (event->type() == QEvent::LanguageChange && tabs_) QTimer::singleShot(0, this, [this] { FitTabsToContent(); });
 }
 
 QWidget* MainWindowView::TabPage(int tab) const { return tabs_->widget(tab); }

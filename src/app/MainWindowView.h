@@ -24,6 +24,9 @@ class MainWindowView : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Another language has other fonts and caption heights: the tabs grow
+  // to hold what they show.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -31,6 +34,8 @@ class MainWindowView : public QMainWindow {
   void BuildTabs();
   void BuildStatusBar();
   void BindWindow();
+  // The tabs take the model's size, or more where their content needs it.
+  void FitTabsToContent();
   QWidget* BuildCommandFrame();
 
   MainWindow& model_;

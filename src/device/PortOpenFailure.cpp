@@ -26,20 +26,16 @@ std::string UserName(uid_t id) {
   return found ? found->pw_name : std::to_string(id);
 }
 
-// Serial ports are handed to users through the group dialout (Debian and
-// most others) or uucp (Arch and others). Any other group the device has
-// (tty, root, a vendor's) is not one to join for a serial port: the device
-// needs a udev rule, or its owner's help.
-std::string NoPermissionAdvice(const std::string& device) {
-  struct stat status {};
-  if (::stat(device.c_str(), &status) != 0) return "You may not open " + device + ".";
-  const std::string group = GroupName(status.st_gid);
-  if (group == "dialout" || group == "uucp") {
+std::string NoPermissionAdvice(const PortOpenProblem& problem) {
+  const std::string& device = problem.device;
+  if (problem.group.empty()) return "You may not open " + device + ".";
+  const std::string& group = problem.group;
+  if (problem.groupForSerialPorts) {
     return "You may not open " + device + ": it belongs to the group " + group +
            ". Add yourself to that group with\n    sudo usermod -aG " + group +
            " $USER\nthen log out and log in again: the new group counts from the next login.";
   }
-  const std::string owner = UserName(status.st_uid);
+  const std::string& owner = problem.owner;
   return "You may not open " + device + ": it belongs to the user " + owner + " and the group " + group +
          ", which is no group for serial port users. Ask " + owner +
          " to let you use it, or have an administrator give it to the group dialout with a udev rule, "
@@ -82,24 +78,56 @@ std::vector<std::string> ProgramsHoldingDevice(const std::string& device) {
   return holders;
 }
 
-std::string DescribePortOpenFailure(const std::string& device, int error) {
+PortOpenProblem DiagnosePortOpenFailure(const std::string& device, int error) {
+  PortOpenProblem problem;
+  problem.device = device;
   switch (error) {
     case ENOENT:
     case ENODEV:
     case ENXIO:
-      return "There is no serial port " + device + ". Is the adapter plugged in, and is this its name?";
+      problem.kind = PortOpenProblem::Kind::Missing;
+      break;
     case EACCES:
-    case EPERM:
-      return NoPermissionAdvice(device);
-    case EBUSY:
-    case EWOULDBLOCK: {
-      const std::vector<std::string> holders = ProgramsHoldingDevice(device);
-      return device + " is in use by " + (holders.empty() ? "another program" : JoinedWithCommas(holders)) +
-             ". Close that program, or choose another port.";
+    case EPERM: {
+      problem.kind = PortOpenProblem::Kind::NoPermission;
+      struct stat status {};
+      if (::stat(device.c_str(), &status) != 0) break;
+      problem.owner = UserName(status.st_uid);
+      problem.group = GroupName(status.st_gid);
+      // Serial ports are handed to users through the group dialout (Debian
+      // and most others) or uucp (Arch and others). Any other group the
+      // device has (tty, root, a vendor's) is not one to join for a serial
+      // port: the device needs a udev rule, or its owner's help.
+      problem.groupForSerialPorts = problem.group == "dialout" || problem.group == "uucp";
+      break;
     }
+    case EBUSY:
+    case EWOULDBLOCK:
+      problem.kind = PortOpenProblem::Kind::InUse;
+      problem.holders = ProgramsHoldingDevice(device);
+      break;
     default:
-      return "cannot open " + device + ": " + std::strerror(error);
+      problem.systemError = std::strerror(error);
+      break;
   }
+  return problem;
+}
+
+std::string DescribePortOpenFailure(const std::string& device, int error) {
+  const PortOpenProblem problem = DiagnosePortOpenFailure(device, error);
+  switch (problem.kind) {
+    case PortOpenProblem::Kind::Missing:
+      return "There is no serial port " + device + ". Is the adapter plugged in, and is this its name?";
+    case PortOpenProblem::Kind::NoPermission:
+      return NoPermissionAdvice(problem);
+    case PortOpenProblem::Kind::InUse:
+      return device + " is in use by " +
+             (problem.holders.empty() ? "another program" : JoinedWithCommas(problem.holders)) +
+             ". Close that program, or choose another port.";
+    case PortOpenProblem::Kind::Other:
+      break;
+  }
+  return "cannot open " + device + ": " + problem.systemError;
 }
 
 }  // namespace k9r

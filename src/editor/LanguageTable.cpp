@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <set>
+#include <stdexcept>
 
 #include "editor/ControlSet.h"
 
@@ -187,6 +188,27 @@ const std::vector<CaptionLine>& OwnCaptionLines() {
     return t.Take();
   }();
   return lines;
+}
+
+const std::vector<OwnCaption>& OwnWordCaptions() {
+  static const std::vector<OwnCaption> captions{{"mnubackups", "Backups"}};
+  return captions;
+}
+
+const std::vector<OwnItems>& OwnWordItems() {
+  static const std::vector<OwnItems> lists{{"LOWER_BATTERY", {"Continuous", "Off"}},
+                                           {"BATTERY_CONT_SW", {"On", "Off"}},
+                                           {"AUTO_OFF_RX_SW", {"On", "Off"}},
+                                           {"AUTO_OFF_EMS_SW", {"ON", "OFF"}},
+                                           {"CHKSUM_SW1", {"On", "Off"}}};
+  return lists;
+}
+
+const std::vector<std::string>& OwnWordItemsOf(std::string_view control) {
+  for (const OwnItems& list : OwnWordItems()) {
+    if (list.control == control) return list.english;
+  }
+  throw std::logic_error("no own items for " + std::string(control));
 }
 
 const std::vector<OwnTextLine>& OwnTextLines() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/EditorFeatures.h"
@@ -29,6 +30,19 @@ struct CaptionLine {
   unsigned flags = kAlways;
 };
 
+// A caption of the program's own that no language file line holds; the
+// translation that goes with the language file gives it.
+struct OwnCaption {
+  std::string control;
+  std::string english;
+};
+
+// A list of the program's own whose items no language file line holds.
+struct OwnItems {
+  std::string control;
+  std::vector<std::string> english;
+};
+
 struct ListLines {
   std::string control;
   std::vector<int> lines;  // item k comes from lines[k]
@@ -51,6 +65,10 @@ const std::vector<CaptionLine>& CaptionLines();
 // language files leave empty: only a line with text replaces the English.
 // The toolbar buttons keep their keys, which the dispatch compares.
 const std::vector<CaptionLine>& OwnCaptionLines();
+const std::vector<OwnCaption>& OwnWordCaptions();
+const std::vector<OwnItems>& OwnWordItems();
+// The English items of one of those lists, which it is built with.
+const std::vector<std::string>& OwnWordItemsOf(std::string_view control);
 const std::vector<ToolbarLine>& OwnToolbarCaptionLines();
 // The program's own texts beyond the controls, from lines many language
 // files leave empty.

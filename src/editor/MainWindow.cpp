@@ -53,7 +53,7 @@ constexpr int kToolButtonCount = 93;
 template <typename Content>
 std::string DataFileSource(const DataFile<Content>& file) {
   if (!file.path.empty()) return file.path;
-  return file.content == Content{} ? "" : "made-up values of the demo unit";
+  return file.content == Content{} ? "" : MainWindow::kDemoValuesSource;
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   BuildToolbar();
   BuildTabs();
   BuildCommandButtons();
-  statusLine_ = std::make_unique<StatusLine>(controls_);
+  statusLine_ = std::make_unique<StatusLine>(controls_, ui_);
   BuildUnitInformation(controls_);
   BuildContactFields(*this);
   pairEditing_ = std::make_unique<PairEditing>(controls_, image_, ui_);

@@ -10,9 +10,13 @@ namespace k9r {
 void MainWindowLinkHost::SetProgress(int value) { progress_.SetValue(value); }
 
 void MainWindowLinkHost::Tell(const LinkNotice& notice) {
+  if (notice.event != LinkEvent::ReadDone) ShowNotice(notice);
+}
+
+void MainWindowLinkHost::ShowNotice(const LinkNotice& notice) {
   const LinkMessage message = MessageFor(notice);
   if (message.textNumber < 0) {
-    ui_.ShowMessage(message.icon, message.title, message.text, MessageButtons::Ok);
+    ui_.ShowMessage(message.icon, ui_.Translate(message.title), ui_.Translate(message.text), MessageButtons::Ok);
   } else {
     messages_.Show(message.textNumber, message.text, message.title, message.icon, MessageButtons::Ok, message.detail);
   }

@@ -5,6 +5,7 @@
 #include "core/SettingsCodec.h"
 #include "core/SetupImage.h"
 #include "editor/MainWindow.h"
+#include "editor/OwnWords.h"
 #include "editor/PairEditing.h"
 #include "editor/UnitFunctions.h"
 #include "editor/UnitInformation.h"
@@ -117,7 +118,7 @@ std::string CaptionOf(MainWindow& window, const SettingField& field) {
 }
 
 std::string ItemValueOf(MainWindow& window, const SettingField& field) {
-  if (field.value.empty()) return "unknown";
+  if (field.value.empty()) return window.Ui().Translate("unknown");
   std::string shown = field.value;
   const auto* list = dynamic_cast<const Choice*>(window.Controls().Find(field.control));
   if (list && field.item && *field.item >= 0 && *field.item < list->ListCount()) {
@@ -143,18 +144,26 @@ std::vector<std::string> ChangesInWords(MainWindow& window, const std::vector<st
                     side(difference.before) + " → " + side(difference.after));
   }
   for (const ByteChange& change : BytesNoSettingShows(before, after, differences, afterSettings)) {
-    lines.push_back(ByteChangeInWords(change));
+    lines.push_back(OwnWords(window.Ui(), ByteChangeWording(change), ByteChangeArguments(change)));
   }
   return lines;
 }
 
+const char* ByteChangeWording(const ByteChange& change) {
+  return change.holdsAnUnchangedSetting ? "Byte %1, the same setting in another form: %2 → %3"
+                                        : "Byte %1, which names no setting: %2 → %3";
+}
+
+std::vector<std::string> ByteChangeArguments(const ByteChange& change) {
+  return {AddressText(change.address), ByteText(change.before), ByteText(change.after)};
+}
+
 std::string ByteChangeInWords(const ByteChange& change) {
-  const char* what = change.holdsAnUnchangedSetting ? ", the same setting in another form: " : ", which names no setting: ";
-  return "Byte " + AddressText(change.address) + what + ByteText(change.before) + " → " + ByteText(change.after);
+  return FillArguments(ByteChangeWording(change), ByteChangeArguments(change));
 }
 
 std::string ValueOf(MainWindow& window, const SettingField& field) {
-  if (field.value.empty()) return "unknown";
+  if (field.value.empty()) return window.Ui().Translate("unknown");
   const Control* control = window.Controls().Find(field.control);
   std::string shown = field.value;
   if (const auto* list = dynamic_cast<const Choice*>(control)) shown = list->Text();

@@ -34,6 +34,10 @@ std::vector<std::string> ChangesInWords(MainWindow& window, const std::vector<st
                                         const std::vector<std::uint8_t>& image, UnitModel model);
 // "Byte 10C5, which names no setting: 12 → 77"
 std::string ByteChangeInWords(const ByteChange& change);
+// Its English wording with the address and the two bytes as %1, %2, %3,
+// and those arguments, for the window to put it in its language.
+const char* ByteChangeWording(const ByteChange& change);
+std::vector<std::string> ByteChangeArguments(const ByteChange& change);
 
 // The caption of a label of the window, without the colon after it.
 std::string LabelCaption(MainWindow& window, const std::string& label);

@@ -1,11 +1,15 @@
 // Applying a language file to the window, and the Language command that
 // chooses one. A control the table names that this window does not have is
 // passed over, as every failing step of start-up is.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "core/ByteMap.h"
 #include "editor/LanguageTable.h"
 #include "editor/MainWindow.h"
+#include "editor/PortSelector.h"
+#include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "files/LanguageFile.h"
 
@@ -19,6 +23,15 @@ std::vector<std::string> ItemsFrom(const LanguageTexts& texts, const std::vector
   return items;
 }
 
+// The translation of the program's own words that goes with a language
+// file, known by the file's name: CHT.ini is Traditional Chinese. Any
+// other file leaves those words English.
+std::string TranslationOf(const std::filesystem::path& languageFile) {
+  std::string name = languageFile.stem().string();
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return name == "CHT" ? "zh_TW" : "";
+}
+
 }  // namespace
 
 void MainWindow::ApplyLanguageFile() {
@@ -26,6 +39,7 @@ void MainWindow::ApplyLanguageFile() {
   if (!file) return;
   const auto texts = ReadLanguageFile(*file, settings_.CodePage());
   if (!texts) return;
+  ui_.UseTranslation(TranslationOf(*file));
 
   for (int tab = 0; tab < kTabCaptionCount; ++tab) SSTab1().SetTabCaption(tab, texts->Text(tab));
   for (const CaptionLine& caption : CaptionLines()) {
@@ -70,6 +84,26 @@ void MainWindow::ApplyLanguageFile() {
   for (const std::string& label : LabelsHiddenByLanguage()) {
     if (Control* control = controls_.Find(label)) control->SetVisible(false);
   }
+  ShowOwnWordsInLanguage();
+}
+
+void MainWindow::ShowOwnWordsInLanguage() {
+  for (const OwnCaption& own : OwnWordCaptions()) {
+    if (Control* control = controls_.Find(own.control)) control->SetCaption(ui_.Translate(own.english));
+  }
+  for (const OwnItems& own : OwnWordItems()) {
+    auto* list = controls_.FindAs<Choice>(own.control);
+    if (!list) continue;
+    // The same item stays chosen, in the new words, and no handler runs.
+    const int index = list->Index();
+    const std::string text = list->Text();
+    std::vector<std::string> items;
+    for (const std::string& english : own.english) items.push_back(ui_.Translate(english));
+    list->SetItems(std::move(items));
+    list->RestoreSelection(index, text);
+  }
+  Status().ShowInWindowLanguage();
+  Ports().ShowNote();
 }
 
 void MainWindow::ChooseLanguage() {

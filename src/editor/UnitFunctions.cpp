@@ -7,6 +7,7 @@
 #include "core/SetupImage.h"
 #include "core/TimeTables.h"
 #include "editor/ControlSet.h"
+#include "editor/LanguageTable.h"
 #include "editor/PairEditing.h"
 #include "editor/SettingsEdit.h"
 #include "editor/StartF1Keys.h"
@@ -142,20 +143,21 @@ void UnitFunctions::BuildTransmitterGroup() {
 }
 
 void UnitFunctions::BuildSpecFuncGroup() {
-  controls_.Add<Choice>("LOWER_BATTERY", std::vector<std::string>{"Continuous", "Off"}).OnSelect([this] {
+  // Their items are the program's own words, in the window's language.
+  controls_.Add<Choice>("LOWER_BATTERY", OwnWordItemsOf("LOWER_BATTERY")).OnSelect([this] {
     StoreLowBatteryWarning();
   });
-  controls_.Add<Choice>("BATTERY_CONT_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
+  controls_.Add<Choice>("BATTERY_CONT_SW", OwnWordItemsOf("BATTERY_CONT_SW")).OnSelect([this] {
     StoreBatteryControl();
   });
   controls_.Add<Frame>("AUTO_OFF_RXBOX");
-  controls_.Add<Choice>("AUTO_OFF_RX_SW", std::vector<std::string>{"On", "Off"}).OnSelect([this] {
+  controls_.Add<Choice>("AUTO_OFF_RX_SW", OwnWordItemsOf("AUTO_OFF_RX_SW")).OnSelect([this] {
     StoreRxAutoOff();
   });
   // Shown for the unit's sake only: the editor stores none of these three.
-  controls_.Add<Choice>("AUTO_OFF_EMS_SW", std::vector<std::string>{"ON", "OFF"});
+  controls_.Add<Choice>("AUTO_OFF_EMS_SW", OwnWordItemsOf("AUTO_OFF_EMS_SW"));
   controls_.Add<Choice>("BATTERY_TIMES", BatteryTimesItems());
-  controls_.Add<Choice>("CHKSUM_SW1", std::vector<std::string>{"On", "Off"});
+  controls_.Add<Choice>("CHKSUM_SW1", OwnWordItemsOf("CHKSUM_SW1"));
   controls_.Add<Choice>("ems_times", EmsTimesItems()).OnSelect([this] { StoreEmsTimes(); });
 }
 
@@ -317,7 +319,7 @@ void UnitFunctions::StoreLowBatteryWarning() {
 }
 
 void UnitFunctions::StoreBatteryControl() {
-  const bool batteryControl = List("BATTERY_CONT_SW").Text() == "On";
+  const bool batteryControl = List("BATTERY_CONT_SW").Index() == 0;  // "On", in any language
   Edit([batteryControl](UnitSettings& s) { s.batteryControl = batteryControl; });
 }
 

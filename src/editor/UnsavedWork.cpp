@@ -23,14 +23,14 @@ std::vector<std::string> UnsavedWork::Content() const {
 
 void UnsavedWork::MarkSaved() { saved_ = Content(); }
 
-bool UnsavedWork::Changed() const { return Tracking() && Content() != saved_; }
+bool UnsavedWork::Changed() const { return Tracking() && !replacing_ && Content() != saved_; }
 
 bool UnsavedWork::MayReplace() {
   if (!Changed()) return true;
   const MessageAnswer answer =
-      window_.Ui().ShowMessage(MessageIcon::Warning, " K9R Message",
-                               "The setup has changed since it was last read, loaded or saved.\n\n"
-                               "Save the changes first?",
+      window_.Ui().ShowMessage(MessageIcon::Warning, window_.Ui().Translate(" K9R Message"),
+                               window_.Ui().Translate("The setup has changed since it was last read, loaded or saved.\n\n"
+                                                      "Save the changes first?"),
                                MessageButtons::SaveDiscardCancel);
   if (answer == MessageAnswer::Discard) return true;
   return answer == MessageAnswer::Save && SaveSetupAs(window_);

@@ -18,6 +18,9 @@ class UnsavedWork {
   // False until the first MarkSaved: the window has not started up.
   bool Tracking() const { return !saved_.empty(); }
   bool Changed() const;
+  // While a read replaces the setup the window counts nothing as changed:
+  // what it shows then is neither the old setup nor yet the unit's.
+  void SetReplacing(bool replacing) { replacing_ = replacing; }
   // Before the setup is replaced or the program ends: asks whether to save
   // the changes first. True when the work may go: nothing changed, the
   // user saved it or chose to discard it.
@@ -28,6 +31,7 @@ class UnsavedWork {
 
   MainWindow& window_;
   std::vector<std::string> saved_;
+  bool replacing_ = false;
 };
 
 }  // namespace k9r
