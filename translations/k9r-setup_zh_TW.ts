@@ -116,6 +116,40 @@
         <translation>示範機</translation>
     </message>
     <message>
+        <source>There is no serial port %1. Is the adapter plugged in, and is this its name?</source>
+        <translation>找不到通訊埠 %1。轉接器是否已插上？名稱是否正確？</translation>
+    </message>
+    <message>
+        <source>You may not open %1.</source>
+        <translation>您沒有開啟 %1 的權限。</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group %2. Add yourself to that group with
+    sudo usermod -aG %2 $USER
+then log out and log in again: the new group counts from the next login.</source>
+        <translation>您沒有開啟 %1 的權限：它屬於群組 %2。請以下列指令將自己加入該群組：
+    sudo usermod -aG %2 $USER
+然後登出再重新登入：新群組從下次登入起才生效。</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the user %2 and the group %3, which is no group for serial port users. Ask %2 to let you use it, or have an administrator give it to the group dialout with a udev rule, for example this line in /etc/udev/rules.d/70-k9r-serial.rules:
+    SUBSYSTEM==&quot;tty&quot;, KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;</source>
+        <translation>您沒有開啟 %1 的權限：它屬於使用者 %2 與群組 %3，而該群組並非序列埠使用者的群組。請 %2 讓您使用，或請系統管理員以 udev 規則將它交給群組 dialout，例如在 /etc/udev/rules.d/70-k9r-serial.rules 中加入這一行：
+    SUBSYSTEM==&quot;tty&quot;, KERNEL==&quot;%4&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close that program, or choose another port.</source>
+        <translation>%1 正被 %2 使用。請關閉該程式，或選擇其他通訊埠。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close that program, or choose another port.</source>
+        <translation>%1 正被其他程式使用。請關閉該程式，或選擇其他通訊埠。</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
         <source>Backups</source>
         <translation>備份</translation>
     </message>

@@ -213,7 +213,7 @@ void MainWindowView::BuildTabs() {
 
 void MainWindowView::BuildStatusBar() {
   StatusLine& status = model_.Status();
-  for (auto [label, stretch] : {std::pair{&status.Port(), 0}, std::pair{&status.LinkState(), 0},
+  for (auto [label, stretch] : {std::pair{&status.Port(), 0}, std::pair{&status.LinkState(), 1},
                                 std::pair{&status.LastAction(), 1}, std::pair{&status.SetupFile(), 0}}) {
     statusBar()->addWidget(new StatusText(*label), stretch);
   }

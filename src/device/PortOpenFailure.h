@@ -25,6 +25,14 @@ struct PortOpenProblem {
 // `error` is the errno of the failed open or lock.
 PortOpenProblem DiagnosePortOpenFailure(const std::string& device, int error);
 
+// The words for a problem: an English text with "%1" and on, and its
+// arguments, for a front end to translate the text and fill them in.
+struct PortOpenWords {
+  std::string text;
+  std::vector<std::string> arguments;
+};
+PortOpenWords WordsFor(const PortOpenProblem& problem);
+
 // Why a serial port could not be opened, in words a technician can act on:
 // the device is not there, another program holds it (and which one, where
 // the system says), or the user may not open it (and the one command that

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TextArguments.h"
+
 namespace k9r {
 
 class UserInterface;
@@ -13,9 +15,5 @@ class UserInterface;
 // wants them.
 std::string OwnWords(const UserInterface& ui, const std::string& english,
                      const std::vector<std::string>& arguments = {});
-
-// Replaces "%1" ... "%9" in `text` by the arguments, in one pass: an
-// argument that holds "%2" stays as it is.
-std::string FillArguments(const std::string& text, const std::vector<std::string>& arguments);
 
 }  // namespace k9r

@@ -74,7 +74,9 @@ UnitTransfer::RunEnd UnitTransfer::RunDecode(ImageSource source) {
   if (!ShowImageSettings()) return RunEnd::Stopped;
   // The read says it went well once the form shows what it read; a repair
   // has said what it did.
-  if (source == ImageSource::Unit && identified == Identified::Known) window_.LinkHost().ShowNotice({LinkEvent::ReadDone, {}});
+  if (source == ImageSource::Unit && identified == Identified::Known) {
+    window_.LinkHost().ShowNotice(LinkNotice{LinkEvent::ReadDone, {}, 0, {}});
+  }
   return RunEnd::Decoded;
 }
 

@@ -42,7 +42,9 @@ class TranslatingUserInterface : public ScriptedUserInterface {
   }
   void UseTranslation(const std::string& locale) override {
     locale_ = locale;
-    if (!locale.empty()) EXPECT_TRUE(translator_.load(QString::fromStdString(":/i18n/k9r-setup_" + locale)));
+    if (!locale.empty()) {
+      EXPECT_TRUE(translator_.load(QString::fromStdString(":/i18n/k9r-setup_" + locale)));
+    }
   }
   std::optional<int> ChooseItem(const std::string& prompt, const std::string& title,
                                 const std::vector<std::string>& items) override {
@@ -169,7 +171,10 @@ TEST_F(ChineseWindowTest, APortThatIsNotThereIsNamedInChinese) {
   window_.RunCommand(Command::ReadSetupData);
   EXPECT_EQ(window_.Status().LinkState().Caption(), "找不到通訊埠 /dev/ttyUSB7");
   EXPECT_EQ(window_.Status().LastAction().Caption(), "讀取失敗");
+  ASSERT_FALSE(ui_.Records().empty());
+  EXPECT_NE(ui_.Records().back().text.find("找不到通訊埠 /dev/ttyUSB7。"), std::string::npos) << ui_.Records().back().text;
   EXPECT_EQ(ui_.Untranslated(), std::set<std::string>{});
+  EXPECT_EQ(EnglishShown(), "");
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Read failed"},
         LinkCause{"silent_unit", "/dev/ttyS0", false, sim::Fault::NoAnswer, "No unit answered on /dev/ttyS0",
                   "Read failed: no answer to the synchronisation on /dev/ttyS0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(OwnWordsTest, ArgumentsTakeTheirPlacesInOnePass) {
   struct Case {
