@@ -1,10 +1,11 @@
 #include "app/DebugFunctionsTab.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
 #include "app/ModelWidgets.h"
+#include "app/OwnWordsWidgets.h"
+#include "app/QtUserInterface.h"
 #include "editor/MainWindow.h"
 #include "editor/TimeLists.h"
 
@@ -13,7 +14,7 @@ namespace k9r {
 namespace {
 
 QWidget* KeyDelays(MainWindow& model) {
-  auto* delays = new QGroupBox(QStringLiteral("Key Delay"));
+  QGroupBox* delays = OwnWordsGroupBox("Key Delay");
   auto* columns = new QHBoxLayout(delays);
   const auto names = TimeLists::KeyDelayListNames();
   constexpr int kKeysPerColumn = 6;
@@ -25,8 +26,7 @@ QWidget* KeyDelays(MainWindow& model) {
     auto* grid = new QGridLayout;
     for (int key = first; key < first + kKeysPerColumn; ++key) {
       const std::string_view keyName = TimeLists::KeyDelayKeyNames()[static_cast<std::size_t>(key)];
-      AddNamedSettingRow(grid, key - first, QString::fromUtf8(keyName.data(), static_cast<qsizetype>(keyName.size())),
-                         model, names[static_cast<std::size_t>(key)]);
+      AddNamedSettingRow(grid, key - first, keyName.data(), model, names[static_cast<std::size_t>(key)]);
     }
     columns->addLayout(grid);
   }
@@ -37,10 +37,10 @@ QWidget* KeyDelays(MainWindow& model) {
 // has nothing to show there: the row says so instead of offering a list
 // that would change nothing.
 QLabel* NotStoredNote() {
-  QLabel* note = LayoutText(QCoreApplication::translate("DebugFunctionsTab", "not stored in the unit"));
+  QLabel* note = OwnWordsLabel("not stored in the unit");
   note->setEnabled(false);
-  note->setToolTip(QCoreApplication::translate(
-      "DebugFunctionsTab", "The unit's settings hold no auto-off EMS choice: reading shows none and writing sends none."));
+  note->setToolTip(
+      OwnText("The unit's settings hold no auto-off EMS choice: reading shows none and writing sends none."));
   return note;
 }
 
@@ -57,7 +57,7 @@ void BuildDebugFunctionsTab(QWidget* page, MainWindow& model) {
   AddSettingRow(settings, 1, model, "BATTERY_CONT_SW");
   AddNamedSettingRow(settings, 2, "Battery Times", model, "BATTERY_TIMES");
   AddNamedSettingRow(settings, 3, "Rx Auto-Off", model, "AUTO_OFF_RX_SW", "AUTO_OFF_RXBOX");
-  settings->addWidget(LayoutText("Auto-Off EMS"), 4, 0);
+  settings->addWidget(OwnWordsLabel("Auto-Off EMS"), 4, 0);
   settings->addWidget(NotStoredNote(), 4, 1);
   AddSettingRow(settings, 5, model, "CHKSUM_SW1");
   AddSettingRow(settings, 6, model, "ems_times");

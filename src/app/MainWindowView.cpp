@@ -1,5 +1,7 @@
 #include "app/MainWindowView.h"
 
+#include <algorithm>
+
 #include "app/ToolbarCaption.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,6 +27,7 @@
 #include "app/MemoryGrid.h"
 #include "app/ModePanelView.h"
 #include "app/ScreenFit.h"
+#include "app/StatusText.h"
 #include "app/ToolbarCaption.h"
 #include "app/UserInfoPage.h"
 #include "editor/MainWindow.h"
@@ -245,12 +248,9 @@ void MainWindowView::BuildTabs() {
 
 void MainWindowView::BuildStatusBar() {
   StatusLine& status = model_.Status();
-  for (auto [label, stretch] : {std::pair{&status.Port(), 0}, std::pair{&status.LinkState(), 0},
+  for (auto [label, stretch] : {std::pair{&status.Port(), 0}, std::pair{&status.LinkState(), 1},
                                 std::pair{&status.LastAction(), 1}, std::pair{&status.SetupFile(), 0}}) {
-    auto* widget = new QLabel;
-    BindLabel(widget, *label);
-    widget->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar()->addWidget(widget, stretch);
+    statusBar()->addWidget(new StatusText(*label), stretch);
   }
 }
 
@@ -317,11 +317,9 @@ void MainWindowView::MarkPortsNotFound(QComboBox* list) const {
 void MainWindowView::BindWindow() {
   Form& form = model_.Window();
   setObjectName(QString::fromStdString(form.Name()));
-  // The layout is made for the model's size; the status bar comes on top.
-  const int statusHeight = statusBar()->sizeHint().height();
-  tabs_->setFixedSize(form.Width(), form.Height() - menuBar()->sizeHint().height() -
-                                        findChild<QToolBar*>()->sizeHint().height());
-  resize(form.Width(), form.Height() + statusHeight);
+  FitTabsToContent();
+  resize(form.Width(), menuBar()->sizeHint().height() + findChild<QToolBar*>()->sizeHint().height() + tabs_->height() +
+                           statusBar()->sizeHint().height());
   auto refresh = [this, &form] {
     setWindowTitle(QString::fromStdString(form.Caption()));
     // The title changes every second; only a new position from the model
@@ -335,6 +333,21 @@ void MainWindowView::BindWindow() {
   };
   refresh();
   form.SetViewObserver(refresh);
+}
+
+void MainWindowView::FitTabsToContent() {
+  const Form& form = model_.Window();
+  // The layout is made for the model's size; the status bar comes on top.
+  const int bars = menuBar()->sizeHint().height() + findChild<QToolBar*>()->sizeHint().height();
+  const int height = std::max(form.Height() - bars, tabs_->minimumSizeHint().height());
+  // A screen smaller than that scrolls the tabs.
+  tabs_->setFixedSize(form.Width(), height);
+}
+
+void MainWindowView::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Qt tells of the new language before the model has set its captions.
+  if (event->type() == QEvent::LanguageChange && tabs_) QTimer::singleShot(0, this, [this] { FitTabsToContent(); });
 }
 
 QWidget* MainWindowView::TabPage(int tab) const { return tabs_->widget(tab); }

@@ -29,6 +29,9 @@ class MainWindowView : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // Another language has other fonts and caption heights: the tabs grow
+  // to hold what they show.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -38,6 +41,8 @@ class MainWindowView : public QMainWindow {
   void BuildTabs();
   void BuildStatusBar();
   void BindWindow();
+  // The tabs take the model's size, or more where their content needs it.
+  void FitTabsToContent();
   QWidget* BuildCommandFrame();
   void MarkPortsNotFound(QComboBox* list) const;
   // As large as the whole layout, but no larger than the free part of its

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Bindings.h"
+#include "app/OwnWordsWidgets.h"
 #include "editor/MainWindow.h"
 #include "editor/UnitFunctions.h"
 
@@ -75,8 +76,6 @@ QWidget* ContainerWidget(MainWindow& model, std::string_view name) {
   return widget;
 }
 
-QLabel* LayoutText(const QString& text) { return new QLabel(text); }
-
 QFont UseCompactFont(QWidget* widget) {
   QFont compact = widget->font();
   compact.setPointSizeF(compact.pointSizeF() * 0.85);
@@ -98,9 +97,9 @@ QHBoxLayout* AddSettingRow(QGridLayout* grid, int row, MainWindow& model, std::s
   return AddRow(grid, row, LabelWidget(model, entry->label), model, list, frame);
 }
 
-QHBoxLayout* AddNamedSettingRow(QGridLayout* grid, int row, const QString& name, MainWindow& model,
+QHBoxLayout* AddNamedSettingRow(QGridLayout* grid, int row, const char* name, MainWindow& model,
                                 std::string_view list, std::string_view frame) {
-  return AddRow(grid, row, LayoutText(name), model, list, frame);
+  return AddRow(grid, row, OwnWordsLabel(name), model, list, frame);
 }
 
 void FollowVisibility(QWidget* follower, QWidget* leader) {

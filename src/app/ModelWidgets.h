@@ -27,10 +27,6 @@ QWidget* ContainerWidget(MainWindow& model, std::string_view name);
 // a slightly smaller font, which stays readable there. Returns that font.
 QFont UseCompactFont(QWidget* widget);
 
-// Text of the layout itself, bound to nothing: names that no language line
-// gives (the SPEC-FUNC tab's key names).
-QLabel* LayoutText(const QString& text);
-
 // A row of small widgets without margins.
 QHBoxLayout* TightRow(QWidget* owner);
 
@@ -41,8 +37,9 @@ QHBoxLayout* TightRow(QWidget* owner);
 // Returns the list's row, for what belongs beside the list.
 QHBoxLayout* AddSettingRow(QGridLayout* grid, int row, MainWindow& model, std::string_view list,
                            std::string_view frame = {});
-// The same for a setting that no label of the window names.
-QHBoxLayout* AddNamedSettingRow(QGridLayout* grid, int row, const QString& name, MainWindow& model,
+// The same for a setting that no label of the window names: `name` is
+// English and shows in the translation in use.
+QHBoxLayout* AddNamedSettingRow(QGridLayout* grid, int row, const char* name, MainWindow& model,
                                 std::string_view list, std::string_view frame = {});
 
 // A widget that appears and disappears with another one (a row label with

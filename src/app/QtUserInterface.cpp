@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -30,7 +33,22 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A message box is as wide as its text, and a short text left the window
+// manager too little room for the title ("K... 訊息"): the box is made wide
+// enough for the title beside the title bar's icon and buttons.
+void KeepTitleWhole(QMessageBox& box) {
+  constexpr int kTitleBarExtras = 160;
+  auto* layout = qobject_cast<QGridLayout*>(box.layout());
+  if (!layout) return;
+  const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+  layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0, 1,
+                  layout->columnCount());
+}
+
 }  // namespace
+
+QString OwnText(const char* english) { return QCoreApplication::translate(kOwnWordsContext, english); }
 
 MessageAnswer QtUserInterface::ShowMessage(MessageIcon icon, const std::string& title, const std::string& text,
                                            MessageButtons buttons) {
@@ -42,6 +60,7 @@ MessageAnswer QtUserInterface::ShowMessage(MessageIcon icon, const std::string& 
   // A question asked as a warning is about something that cannot be undone:
   // Enter must not say yes to it.
   if (buttons == MessageButtons::YesNo && icon == MessageIcon::Warning) box.setDefaultButton(QMessageBox::No);
+  KeepTitleWhole(box);
   // A busy pointer must not hide that the program asks something.
   if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
   const int answer = box.exec();
@@ -135,6 +154,31 @@ bool QtUserInterface::IsAnotherInstanceRunning() {
 
 std::string QtUserInterface::InstanceLockFile() const {
   return instanceLock_ ? instanceLock_->Path().string() : std::string();
+}
+
+std::string QtUserInterface::Translate(const std::string& english) const {
+  return QCoreApplication::translate(kOwnWordsContext, english.c_str()).toStdString();
+}
+
+void QtUserInterface::UseTranslation(const std::string& locale) {
+  if (locale == locale_) return;
+  locale_ = locale;
+  for (const auto& translator : translators_) QCoreApplication::removeTranslator(translator.get());
+  translators_.clear();
+  if (locale.empty()) return;
+  // Ours is built into the program; Qt's comes with Qt's translations.
+  const std::pair<QString, QString> files[] = {
+      {QStringLiteral("k9r-setup_") + ToQt(locale), QStringLiteral(":/i18n")},
+      {QStringLiteral("qtbase_") + ToQt(locale), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
+  for (const auto& [file, folder] : files) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder)) {
+      std::cerr << "k9r-setup: no translation " << file.toStdString() << " in " << folder.toStdString() << "\n";
+      continue;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    translators_.push_back(std::move(translator));
+  }
 }
 
 void QtUserInterface::Quit() { QCoreApplication::exit(0); }

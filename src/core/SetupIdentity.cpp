@@ -3,6 +3,7 @@
 #include "core/ByteMap.h"
 #include "core/CanonicalForm.h"
 #include "core/SetupImage.h"
+#include "core/TextArguments.h"
 
 namespace k9r {
 
@@ -14,12 +15,17 @@ constexpr const char* kModelField = "RC_MODETYPES";
 
 bool IsKnownIdCode(std::string_view idCode) { return idCode.starts_with("24") || idCode.starts_with("00"); }
 
-std::string IdCodeRefusal(std::string_view subject, const std::optional<std::string>& idCode) {
+IdCodeRefusal RefusalOfIdCode(bool unitRead, const std::optional<std::string>& idCode) {
   if (idCode) {
-    return std::string(subject) + " " + *idCode + " is of no known type (a known ID code begins with 24 or 00).";
+    return {unitRead ? "This unit's ID code %1 is of no known type (a known ID code begins with 24 or 00)."
+                     : "The ID code %1 is of no known type (a known ID code begins with 24 or 00).",
+            *idCode};
   }
-  return std::string(subject) + " cannot be read: its cells " + AddressText(bytemap::kIdCode) + "-" +
-         AddressText(bytemap::kIdCode + bytemap::kIdCodeSize - 1) + " hold no valid digits.";
+  const std::string cells =
+      AddressText(bytemap::kIdCode) + "-" + AddressText(bytemap::kIdCode + bytemap::kIdCodeSize - 1);
+  return {unitRead ? "This unit's ID code cannot be read: its cells %1 hold no valid digits."
+                   : "The ID code cannot be read: its cells %1 hold no valid digits.",
+          cells};
 }
 
 std::optional<std::string> TakeLoadedSetup(Setup& setup) {
@@ -27,7 +33,10 @@ std::optional<std::string> TakeLoadedSetup(Setup& setup) {
     setup.model = UnitModel::SixPair;
   } else {
     const std::optional<std::string> idCode = DecodeSettings(setup.SettingsBlock()).settings.idCode;
-    if (!idCode || !IsKnownIdCode(*idCode)) return IdCodeRefusal("The ID code", idCode);
+    if (!idCode || !IsKnownIdCode(*idCode)) {
+      const IdCodeRefusal why = RefusalOfIdCode(false, idCode);
+      return FillArguments(why.english, {why.argument});
+    }
     setup.SetText(kModelField, kStandardModelText);
     setup.model = UnitModel::Standard;
   }

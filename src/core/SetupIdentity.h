@@ -11,11 +11,14 @@ namespace k9r {
 // Whether an ID code names a unit this program knows: it begins with 24 or 00.
 bool IsKnownIdCode(std::string_view idCode);
 
-// Why a settings block with this ID code cannot be taken: "<subject> 31000000
-// is of no known type ..." for a readable code, "<subject> cannot be read:
-// ..." for cells that hold no valid digits. subject: "The ID code", "This
-// unit's ID code".
-std::string IdCodeRefusal(std::string_view subject, const std::optional<std::string>& idCode);
+// Why a settings block with this ID code cannot be taken, in English with
+// its argument as %1 (the ID code, or the cells that hold no valid
+// digits), for the window to put in its language.
+struct IdCodeRefusal {
+  const char* english;
+  std::string argument;
+};
+IdCodeRefusal RefusalOfIdCode(bool unitRead, const std::optional<std::string>& idCode);
 
 // Takes a setup loaded from files as the window does: one that names the
 // six-pair model is taken as it is; one with a known ID code is the

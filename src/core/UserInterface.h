@@ -57,6 +57,13 @@ class UserInterface {
   // Keystrokes for the focused control, as a user would type them; "{tab}"
   // moves the focus on. A port without a keyboard ignores them.
   virtual void SendKeys(const std::string& keys) { (void)keys; }
+  // This program's own words, those no language file holds, in the
+  // window's language. The English text is the key; a text without a
+  // translation stays English, as every text does in an English window.
+  virtual std::string Translate(const std::string& english) const { return english; }
+  // The translation those words and the standard buttons (Yes, No, Cancel)
+  // take from now on: a locale such as "zh_TW", or empty for English.
+  virtual void UseTranslation(const std::string& locale) { (void)locale; }
   // Ends the program once the current handler returns.
   virtual void Quit() = 0;
 };

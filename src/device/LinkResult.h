@@ -53,6 +53,8 @@ struct LinkResult {
   LinkOutcome outcome = LinkOutcome::Failed;
   std::string failure;  // the failed step and its cause; empty when done
   std::string device;
+  // The system's error number when the port did not open; 0 when it opened.
+  int portOpenError = 0;
   std::optional<UnitInformation> unit;
   std::optional<Bytes> image;  // the settings block as read, or as written and verified
   // A write: what the settings block held before the erase, and whether

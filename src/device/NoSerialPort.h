@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+
 #include "device/SerialPort.h"
 
 namespace k9r {
@@ -19,7 +21,7 @@ class NoSerialPort : public SerialPort {
   Bytes Read(std::size_t) override { return {}; }
   void WaitForInput(int) override {}
   bool Write(const Bytes&) override { return false; }
-  PortError LastError() const override { return {1, "no serial port is attached"}; }
+  PortError LastError() const override { return {ENODEV, "no serial port is attached"}; }
 };
 
 }  // namespace k9r

@@ -48,10 +48,10 @@ void AdvancedMode::Toggle() {
   }
   if (!warned_) {
     const MessageAnswer answer = ui_.ShowMessage(
-        MessageIcon::Warning, " K9R Message",
-        "Advanced mode opens the special functions and the memory tables, where every byte of the unit's "
+        MessageIcon::Warning, ui_.Translate(" K9R Message"),
+        ui_.Translate("Advanced mode opens the special functions and the memory tables, where every byte of the unit's "
         "settings can be changed by hand. A wrong byte can make the unit behave in ways its operator does not "
-        "expect.\n\nSwitch advanced mode on?",
+        "expect.\n\nSwitch advanced mode on?"),
         MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
     warned_ = true;

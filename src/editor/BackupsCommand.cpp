@@ -2,6 +2,7 @@
 #include "device/LinkResult.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
+#include "editor/OwnWords.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/SetupFileHistory.h"
 #include "editor/UnitBackups.h"
@@ -17,9 +18,9 @@ void LoadBackup(MainWindow& window) {
   const std::string connected = SerialNumberOf(last.unit).value_or("");
   const std::vector<UnitBackups::KeptBackup> kept = backups.List(connected);
   if (kept.empty()) {
-    ui.ShowMessage(MessageIcon::Information, " K9R Message",
-                   backups.Enabled() ? "No backups are kept yet in " + backups.Folder().string() + "."
-                                     : "This run keeps no backups.",
+    ui.ShowMessage(MessageIcon::Information, OwnWords(ui, " K9R Message"),
+                   backups.Enabled() ? OwnWords(ui, "No backups are kept yet in %1.", {backups.Folder().string()})
+                                     : OwnWords(ui, "This run keeps no backups."),
                    MessageButtons::Ok);
     return;
   }
@@ -27,12 +28,12 @@ void LoadBackup(MainWindow& window) {
   std::vector<std::string> items;
   for (const UnitBackups::KeptBackup& backup : kept) {
     items.push_back(backup.serialNumber + "   " + backup.takenAt + "   " +
-                    (backup.beforeWrite ? "before a write" : "read"));
+                    OwnWords(ui, backup.beforeWrite ? "before a write" : "read"));
   }
-  const auto chosen = ui.ChooseItem("Load which backup? Newest first" +
-                                        (connected.empty() ? std::string() : ", unit " + connected + "'s before others") +
-                                        ".",
-                                    " K9R Message", items);
+  const std::string prompt = connected.empty()
+                                 ? OwnWords(ui, "Load which backup? Newest first.")
+                                 : OwnWords(ui, "Load which backup? Newest first, unit %1's before others.", {connected});
+  const auto chosen = ui.ChooseItem(prompt, OwnWords(ui, " K9R Message"), items);
   if (!chosen || !LoadSetupFiles(window, kept[static_cast<std::size_t>(*chosen)].mainFile)) return;
   // A backup is kept as it was taken: Save asks where to keep the setup.
   window.Files().ForgetCurrent();

@@ -9,8 +9,9 @@ namespace k9r {
 struct WindowLanguage;
 
 // Message boxes in the window's language: message n of the language file
-// under its message title, or the built-in English text and title where
-// the file leaves the message empty.
+// under its message title, or the built-in text and title (translated as
+// the program's own words) where the file leaves the message empty. A
+// detail comes in the window's language already.
 class LanguageMessages {
  public:
   LanguageMessages(UserInterface& ui, const WindowLanguage& language) : ui_(ui), language_(language) {}

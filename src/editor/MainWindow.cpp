@@ -56,19 +56,20 @@ constexpr int kToolButtonCount = 93;
 template <typename Content>
 std::string DataFileSource(const DataFile<Content>& file) {
   if (!file.path.empty()) return file.path;
-  return file.content == Content{} ? "" : "made-up values of the demo unit";
+  return file.content == Content{} ? "" : MainWindow::kDemoValuesSource;
 }
 
 }  // namespace
 
 MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
     : ui_(ui), clock_(clock), features_(features) {
+  TranslateOwnWords();
   controls_.Add<Form>("K9R_SETUP_PROGRAM", kInitialTitle).Resize(kWidth, kHeight);
   BuildMenus();
   BuildToolbar();
   BuildTabs();
   BuildCommandButtons();
-  statusLine_ = std::make_unique<StatusLine>(controls_);
+  statusLine_ = std::make_unique<StatusLine>(controls_, ui_);
   BuildUnitInformation(controls_);
   BuildContactFields(*this);
   pairEditing_ = std::make_unique<PairEditing>(controls_, image_, ui_);
@@ -213,6 +214,10 @@ Label& MainWindow::SETUP_DATA_LABEL(int cell) const {
 }
 
 bool MainWindow::DecodeLoadedImage() { return !loadedImageDecoder_ || loadedImageDecoder_(); }
+
+void MainWindow::TranslateOwnWords() {
+  words_.SetTranslation([this](const std::string& english) { return ui_.Translate(english); });
+}
 
 void MainWindow::SetFocus(std::string name) {
   focused_ = std::move(name);

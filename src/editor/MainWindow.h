@@ -52,6 +52,8 @@ class MainWindow {
   // The window's size in pixels, laid out for an 800x600 screen.
   static constexpr int kWidth = 796;
   static constexpr int kHeight = 572;
+  // Where the demo unit's product data comes from, for the About box.
+  static constexpr const char* kDemoValuesSource = "made-up values of the demo unit";
 
   MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features = {});
   ~MainWindow();
@@ -91,6 +93,8 @@ class MainWindow {
   // The device link. Until a front end attaches a serial port it has none,
   // and every device operation finds no unit.
   DeviceLink& Link() const;
+  // The clock, progress bar and messages the device link reports through.
+  MainWindowLinkHost LinkHost();
   void AttachSerialPort(SerialPort& port, ProductData productData);
   // The title bar says after the clock, in the window's language, that the
   // unit is the simulated demo unit.
@@ -109,6 +113,9 @@ class MainWindow {
   // Applies the language file of Language().filePath (or ENG.ini beside
   // the program) to captions, lists, menus, toolbar and message texts.
   void ApplyLanguageFile();
+  // The captions no language file line holds, the status bar and the
+  // port's note in the translation that goes with the language file.
+  void ShowOwnWordsInLanguage();
   // The Language command: choose a file, remember it, start up again.
   void ChooseLanguage();
   // A language file for this run only, as the Language command chooses one
@@ -166,12 +173,12 @@ class MainWindow {
 
  private:
   void BuildMenus();
+  // The words of the settings put this program's own words in the window's language.
+  void TranslateOwnWords();
   void BuildToolbar();
   void BuildTabs();
   void BuildCells();
   void BuildCommandButtons();
-  // The clock, progress bar and messages the device link reports through.
-  MainWindowLinkHost LinkHost();
   // File > New: the setup start-up made, after asking to save changes.
   void StartNewSetup();
 

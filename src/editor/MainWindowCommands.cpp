@@ -9,6 +9,7 @@
 #include "editor/ControlSnapshot.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileHistory.h"
+#include "editor/OwnWords.h"
 #include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
@@ -80,7 +81,10 @@ namespace {
 
 std::filesystem::path UserGuideFile() { return RunningProgramShippedFiles().folder / "guide" / "index.html"; }
 
-std::string FoundOrNot(const std::string& path) { return path.empty() ? "not found" : path; }
+std::string FoundOrNot(const UserInterface& ui, const std::string& path) {
+  if (path == MainWindow::kDemoValuesSource) return ui.Translate(path);
+  return path.empty() ? ui.Translate("not found") : path;
+}
 
 }  // namespace
 
@@ -90,38 +94,43 @@ void MainWindow::ShowVersion() {
   const std::filesystem::path settings = settings_.WriteFolder();
   const UnitBackups& backups = Transfer().Backups();
   const auto languageFile = ChooseLanguageFile(language_.filePath, settings_.ProgramDir());
-  const std::string language = languageFile ? languageFile->string() : "none (built-in English texts)";
+  const std::string language = languageFile ? languageFile->string() : ui_.Translate("none (built-in English texts)");
   const std::filesystem::path guide = UserGuideFile();
-  const std::string text = std::string(kVersionText) + "\n\nProgram version: " + kProgramVersion +
-                           "\nLanguage file: " + language +
-                           "\nLoader passwords: " + FoundOrNot(passwordsFile_) +
-                           "\nLoader 1.10 patch: " + FoundOrNot(loaderPatchFile_) +
-                           "\nUser guide: " + FoundOrNot(std::filesystem::exists(guide) ? guide.string() : "") +
-                           "\n\nSettings files: " + (settings.empty() ? "not kept" : settings.string()) +
-                           "\nBackups of the units: " + (backups.Enabled() ? backups.Folder().string() : "not kept");
+  const std::string text =
+      std::string(kVersionText) + "\n\n" +
+      OwnWords(ui_,
+               "Program version: %1\nLanguage file: %2\nLoader passwords: %3\nLoader 1.10 patch: %4\nUser guide: %5\n\n"
+               "Settings files: %6\nBackups of the units: %7",
+               {kProgramVersion, language, FoundOrNot(ui_, passwordsFile_), FoundOrNot(ui_, loaderPatchFile_),
+                FoundOrNot(ui_, std::filesystem::exists(guide) ? guide.string() : ""),
+                settings.empty() ? ui_.Translate("not kept") : settings.string(),
+                backups.Enabled() ? backups.Folder().string() : ui_.Translate("not kept")});
   ui_.ShowMessage(MessageIcon::None, "K9R_SETUP", text, MessageButtons::Ok);
 }
 
 void MainWindow::ShowUserGuide() {
   const std::filesystem::path guide = UserGuideFile();
   if (!std::filesystem::exists(guide)) {
-    ui_.ShowMessage(MessageIcon::Warning, " K9R Message",
-                    "The user guide is not there: " + guide.string() + " is missing. Reinstall the program to get it back.",
+    ui_.ShowMessage(MessageIcon::Warning, ui_.Translate(" K9R Message"),
+                    OwnWords(ui_, "The user guide is not there: %1 is missing. Reinstall the program to get it back.",
+                             {guide.string()}),
                     MessageButtons::Ok);
     return;
   }
-  ui_.ShowDocument("K9R SETUP PROGRAM: User guide", guide.string());
+  ui_.ShowDocument(ui_.Translate("K9R SETUP PROGRAM: User guide"), guide.string());
 }
 
 void MainWindow::EditCell(int cell) {
-  const auto answer = ui_.InputBox("PLEASE ENTER VALUE for CHANGE THIS VALUE (HEX)?", "INPUT NUMBER BY HEX", "");
+  const std::string title = ui_.Translate("INPUT NUMBER BY HEX");
+  const auto answer = ui_.InputBox(ui_.Translate("PLEASE ENTER VALUE for CHANGE THIS VALUE (HEX)?"), title, "");
   if (!answer || answer->empty()) return;
   std::string value = *answer;
   std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::toupper(c); });
   // Every reader of the image expects 00-FF, so anything else is refused here.
   if (!IsHexByteText(value)) {
-    ui_.ShowMessage(MessageIcon::Warning, "INPUT NUMBER BY HEX",
-                    "\"" + *answer + "\" is not a byte value. Please enter one or two hexadecimal digits (00 - FF).",
+    ui_.ShowMessage(MessageIcon::Warning, title,
+                    OwnWords(ui_, "\"%1\" is not a byte value. Please enter one or two hexadecimal digits (00 - FF).",
+                             {*answer}),
                     MessageButtons::Ok);
     return;
   }

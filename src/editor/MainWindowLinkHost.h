@@ -18,7 +18,10 @@ class MainWindowLinkHost : public LinkHost {
   Clock& Time() override { return clock_; }
   void SetProgress(int value) override;
   void SetStep(LinkStep step) override;
+  // Every notice but a finished read, which the window tells once the
+  // form shows what was read (ShowNotice).
   void Tell(const LinkNotice& notice) override;
+  void ShowNotice(const LinkNotice& notice);
 
  private:
   Clock& clock_;

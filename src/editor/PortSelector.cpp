@@ -6,6 +6,7 @@
 #include "device/PortNames.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
+#include "editor/OwnWords.h"
 #include "editor/StatusLine.h"
 #include "files/ProgramSettings.h"
 
@@ -49,7 +50,7 @@ void PortSelector::ShowNote() {
   const auto description = descriptions_.find(device);
   std::string text;
   if (!note_.empty() && device == noteDevice_) {
-    text = note_;
+    text = window_.Ui().Translate(note_);
   } else if (description != descriptions_.end()) {
     text = description->second;
   }
@@ -146,7 +147,8 @@ void PortSelector::ChooseInDialog() {
     const auto description = descriptions_.find(DeviceForPortName(item));
     items.push_back(description == descriptions_.end() ? item : item + "   " + description->second);
   }
-  const auto chosen = window_.Ui().ChooseItem("Which port is the unit connected to?", " K9R Message", items);
+  const auto chosen = window_.Ui().ChooseItem(OwnWords(window_.Ui(), "Which port is the unit connected to?"),
+                                                OwnWords(window_.Ui(), " K9R Message"), items);
   if (chosen) COM_PORT_SETUP().Select(*chosen);
 }
 

@@ -34,7 +34,10 @@ class PortSelector {
   // says about the chosen port (a USB adapter's name and serial); hidden
   // while empty.
   Label& LINK_NOTE() const;
+  // `note` is English; it shows in the window's language.
   void SetNote(const std::string& note);
+  // Shows the note again, after the window's language changed.
+  void ShowNote();
 
   // The machine's own ports: appends those the list does not hold yet
   // (COMn of COM1-COM16 and their device paths are there already), keeping
@@ -70,7 +73,6 @@ class PortSelector {
   void SelectWithoutRemembering(int index);
   void UsePortChosenInList();
   std::string SelectedDevice() const;
-  void ShowNote();
 
   MainWindow& window_;
   bool rememberChoice_ = true;

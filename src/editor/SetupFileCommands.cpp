@@ -109,7 +109,7 @@ bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {
     window.Unsaved().MarkSaved();
     window.Files().Opened(mainFile);
     window.Status().ShowSetupFile(mainFile);
-    window.Status().ShowAction("Saved " + mainFile.filename().string());
+    window.Status().ShowAction("Saved %1", {mainFile.filename().string()});
   }
   Report(window, written ? Outcome::Saved : Outcome::SaveFailed);
   return written;
@@ -135,7 +135,7 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
   window.Unsaved().MarkSaved();
   window.Files().Opened(mainFile);
   window.Status().ShowSetupFile(mainFile);
-  window.Status().ShowAction("Loaded " + mainFile.filename().string());
+  window.Status().ShowAction("Loaded %1", {mainFile.filename().string()});
   Report(window, Outcome::Loaded, loaded.notes);
   return true;
 }

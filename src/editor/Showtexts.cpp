@@ -1,23 +1,42 @@
 // Applying a language file to the window, and the Language command that
 // chooses one. A control the table names that this window does not have is
 // passed over, as every failing step of start-up is.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "core/ByteMap.h"
 #include "words/LanguageTable.h"
 #include "editor/MainWindow.h"
+#include "editor/PortSelector.h"
+#include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "words/SettingWords.h"
 #include "files/LanguageFile.h"
 
 namespace k9r {
 
+namespace {
+
+// The translation of the program's own words that goes with a language
+// file, known by the file's name: CHT.ini is Traditional Chinese. Any
+// other file leaves those words English.
+std::string TranslationOf(const std::filesystem::path& languageFile) {
+  std::string name = languageFile.stem().string();
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return name == "CHT" ? "zh_TW" : "";
+}
+
+}  // namespace
+
 void MainWindow::ApplyLanguageFile() {
   const auto file = ChooseLanguageFile(language_.filePath, settings_.ProgramDir());
   if (!file) return;
   const auto texts = ReadLanguageFile(*file, settings_.CodePage());
   if (!texts) return;
+  ui_.UseTranslation(TranslationOf(*file));
   words_ = SettingWords(*texts, features_);
+  TranslateOwnWords();
 
   for (int tab = 0; tab < kTabCaptionCount; ++tab) SSTab1().SetTabCaption(tab, texts->Text(tab));
   ForEachLanguageCaption(*texts, features_, [this](const std::string& name, const std::string& text) {
@@ -54,6 +73,26 @@ void MainWindow::ApplyLanguageFile() {
   for (const std::string& label : LabelsHiddenByLanguage()) {
     if (Control* control = controls_.Find(label)) control->SetVisible(false);
   }
+  ShowOwnWordsInLanguage();
+}
+
+void MainWindow::ShowOwnWordsInLanguage() {
+  for (const OwnCaption& own : OwnWordCaptions()) {
+    if (Control* control = controls_.Find(own.control)) control->SetCaption(ui_.Translate(own.english));
+  }
+  for (const OwnItems& own : OwnWordItems()) {
+    auto* list = controls_.FindAs<Choice>(own.control);
+    if (!list) continue;
+    // The same item stays chosen, in the new words, and no handler runs.
+    const int index = list->Index();
+    const std::string text = list->Text();
+    std::vector<std::string> items;
+    for (const std::string& english : own.english) items.push_back(ui_.Translate(english));
+    list->SetItems(std::move(items));
+    list->RestoreSelection(index, text);
+  }
+  Status().ShowInWindowLanguage();
+  Ports().ShowNote();
 }
 
 void MainWindow::ChooseLanguage() {

@@ -10,6 +10,7 @@
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileHistory.h"
+#include "editor/OwnWords.h"
 #include "editor/UnitFunctions.h"
 
 namespace k9r {
@@ -28,11 +29,11 @@ bool MainWindow::AskToContinueOnSmallScreen(const std::string& sizeText) {
     answer = ui_.ShowMessage(MessageIcon::Warning, language_.messages[0], before + sizeText + language_.messages[2],
                              MessageButtons::YesNo);
   } else {
-    answer = ui_.ShowMessage(MessageIcon::Warning, " K9R-4P Message",
-                             "Screen Mode =" + sizeText +
-                                 "This program require minimum resolution of 800X600 or higher, it may not display "
-                                 "properly for resolution below 800X600. Continue the program? ( Yes=Continue , "
-                                 "No=Quit)",
+    answer = ui_.ShowMessage(MessageIcon::Warning, ui_.Translate(" K9R-4P Message"),
+                             ui_.Translate("Screen Mode =") + sizeText +
+                                 ui_.Translate("This program require minimum resolution of 800X600 or higher, it may "
+                                               "not display properly for resolution below 800X600. Continue the "
+                                               "program? ( Yes=Continue , No=Quit)"),
                              MessageButtons::YesNo);
   }
   return answer == MessageAnswer::Yes;
@@ -71,7 +72,7 @@ void MainWindow::StartUp() {
   if (ui_.IsAnotherInstanceRunning()) {
     const std::string lockFile = ui_.InstanceLockFile();
     messages_.Show(3, "This Program is Working There", " K9R Message", MessageIcon::Warning, MessageButtons::Ok,
-                        lockFile.empty() ? "" : "The running window holds the lock " + lockFile);
+                   lockFile.empty() ? "" : OwnWords(ui_, "The running window holds the lock %1", {lockFile}));
     UnloadAllForms();
     return;
   }

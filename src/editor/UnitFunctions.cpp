@@ -6,6 +6,7 @@
 #include "core/SetupImage.h"
 #include "core/TimeTables.h"
 #include "editor/ControlSet.h"
+#include "words/LanguageTable.h"
 #include "editor/PairEditing.h"
 #include "editor/SettingsEdit.h"
 #include "editor/StartF1Keys.h"
@@ -268,7 +269,7 @@ void UnitFunctions::StoreLowBatteryWarning() {
 }
 
 void UnitFunctions::StoreBatteryControl() {
-  const bool batteryControl = List("BATTERY_CONT_SW").Text() == "On";
+  const bool batteryControl = List("BATTERY_CONT_SW").Index() == 0;  // "On", in any language
   Edit([batteryControl](UnitSettings& s) { s.batteryControl = batteryControl; });
 }
 

@@ -15,6 +15,15 @@ TextField& Field(MainWindow& window, std::string_view name) { return window.Cont
 
 std::string TwoDigits(std::string text) { return text.size() == 1 ? "0" + text : text; }
 
+// The digit of a code byte text; for a text that is no code byte it says so
+// in a message and gives the error text instead.
+std::string DigitOrError(MainWindow& window, std::string_view codeByteText) {
+  if (const auto digit = DigitOfCodeByteText(codeByteText)) return std::string(1, *digit);
+  window.Ui().ShowMessage(MessageIcon::Error, " K9R Message", "==ERROR SERIAL-NUMBER==", MessageButtons::Ok);
+  window.Ui().SetBusy(false);
+  return kSerialNumberError;
+}
+
 }  // namespace
 
 void BuildUnitInformation(ControlSet& controls) {
@@ -29,17 +38,17 @@ void BuildUnitInformation(ControlSet& controls) {
 }
 
 std::string TRANS_TO_NORMAL(MainWindow& window, std::string_view codeByteText) {
-  if (const auto digit = DigitOfCodeByteText(codeByteText)) return std::string(1, *digit);
-  window.Ui().ShowMessage(MessageIcon::Error, " K9R Message", "==ERROR SERIAL-NUMBER==", MessageButtons::Ok);
-  window.Ui().SetBusy(false);
-  Field(window, "SERIAL_NUMBER_TXT").SetText(kSerialNumberError);
-  return kSerialNumberError;
+  const std::string shown = DigitOrError(window, codeByteText);
+  if (shown == kSerialNumberError) Field(window, "SERIAL_NUMBER_TXT").SetText(kSerialNumberError);
+  return shown;
 }
 
+// A bad byte of the ID code shows in the ID code alone: the serial number
+// the setup holds stays as it is.
 void ShowIdCode(MainWindow& window) {
   std::string id;
   for (int address = bytemap::kIdCode; address < bytemap::kIdCode + bytemap::kIdCodeSize; ++address) {
-    id += TRANS_TO_NORMAL(window, TwoDigits(window.Image().CellText(ImageCellIndex(address))));
+    id += DigitOrError(window, TwoDigits(window.Image().CellText(ImageCellIndex(address))));
   }
   Field(window, "RC_ID_CODE").SetText(id);
 }

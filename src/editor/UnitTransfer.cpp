@@ -14,6 +14,7 @@
 #include "editor/SetupFileHistory.h"
 #include "editor/MainWindow.h"
 #include "editor/ModePresets.h"
+#include "editor/OwnWords.h"
 #include "editor/UnitFunctions.h"
 #include "editor/UnitInformation.h"
 
@@ -44,7 +45,9 @@ DeviceLink& UnitTransfer::Link() const { return window_.Link(); }
 
 void UnitTransfer::ReadSetupData() {
   if (!window_.Unsaved().MayReplace()) return;
+  window_.Unsaved().SetReplacing(true);
   TakeImage(ImageSource::Unit);
+  window_.Unsaved().SetReplacing(false);
   if (!lastReadDecoded_) return;
   window_.Unsaved().MarkSaved();
   // The setup is the unit's now: Save asks where to keep it.
@@ -73,7 +76,13 @@ UnitTransfer::RunEnd UnitTransfer::RunDecode(ImageSource source) {
   lastImageAccepted_ = true;
   // The nested run of a repair has kept what it read.
   if (readUnit && identified == Identified::Known) KeepBackup();
-  return ShowImageSettings() ? RunEnd::Decoded : RunEnd::Stopped;
+  if (!ShowImageSettings()) return RunEnd::Stopped;
+  // The read says it went well once the form shows what it read; a repair
+  // has said what it did.
+  if (source == ImageSource::Unit && identified == Identified::Known) {
+    window_.LinkHost().ShowNotice(LinkNotice{LinkEvent::ReadDone, {}, 0, {}});
+  }
+  return RunEnd::Decoded;
 }
 
 bool UnitTransfer::ReadUnit(ImageSource source, std::optional<Model>& modelFlag, const EditorState& before) {
@@ -95,7 +104,7 @@ bool UnitTransfer::ReadUnit(ImageSource source, std::optional<Model>& modelFlag,
 
   if (read.outcome == LinkOutcome::PasswordRefused) {
     window_.Messages().Show(15, "READ_DATA ERROR!!??", "K-9R Message", MessageIcon::Error, MessageButtons::Ok,
-                                read.failure);
+                                ui.Translate(read.failure));
     window_.ProgressBar1().SetValue(100);
   }
   if (!read.Succeeded()) {
@@ -114,9 +123,10 @@ bool UnitTransfer::ReadUnit(ImageSource source, std::optional<Model>& modelFlag,
   ShowSerialNumber(window_, unit.SerialCodeText());
   const std::string serialNumber = window_.Controls().Get<TextField>("SERIAL_NUMBER_TXT").Text();
   if (!serialNumber.starts_with("24")) {
-    Refuse("This unit's serial number " + serialNumber +
-               " does not begin with 24: it is not a unit this program sets up.\n"
-               "Its settings were not taken into the editor, which still shows what it showed before.",
+    Refuse(OwnWords(ui,
+                    "This unit's serial number %1 does not begin with 24: it is not a unit this program sets up.\n"
+                    "Its settings were not taken into the editor, which still shows what it showed before.",
+                    {serialNumber}),
            before);
     return false;
   }
@@ -150,16 +160,19 @@ UnitTransfer::Identified UnitTransfer::IdentifyImage(const std::optional<Model>&
   window_.ProgressBar1().SetValue(100);
   // Cells that hold no digits show error texts in the ID code field.
   const bool readable = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
-  Refuse(IdCodeRefusal(unitRead ? "This unit's ID code" : "The ID code", readable ? std::optional(id) : std::nullopt) +
-             "\nThe settings were not taken into the editor, which still shows what it showed before.",
+  const UserInterface& ui = window_.Ui();
+  const IdCodeRefusal why = RefusalOfIdCode(unitRead, readable ? std::optional(id) : std::nullopt);
+  Refuse(OwnWords(ui, why.english, {why.argument}) + "\n" +
+             OwnWords(ui, "The settings were not taken into the editor, which still shows what it showed before."),
          before);
   return Identified::Refused;
 }
 
 UnitTransfer::Identified UnitTransfer::RepairErasedUnit(ImageSource source, const EditorState& before) {
   if (source == ImageSource::RepairedUnit) {
-    Refuse("The unit's settings block is still erased after the default settings were written into it: the repair "
-           "did not succeed.\nCheck the connection and the unit, then read it again.",
+    Refuse(OwnWords(window_.Ui(),
+                    "The unit's settings block is still erased after the default settings were written into it: the "
+                    "repair did not succeed.\nCheck the connection and the unit, then read it again."),
            before);
     return Identified::Refused;
   }
@@ -167,9 +180,10 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(ImageSource source, cons
   const auto kept = backups_.LatestSettings(serialNumber, window_.Settings().CodePage());
   const RepairChoice choice = kept ? AskHowToRepair(serialNumber, kept->mainFile) : RepairChoice::Defaults;
   if (choice == RepairChoice::Leave) {
-    Refuse("Nothing was written: the settings block of unit " + serialNumber +
-               " stays erased. Its settings are kept in\n" + kept->mainFile.string() +
-               "\nRead the unit again to write them back.",
+    Refuse(OwnWords(window_.Ui(),
+                    "Nothing was written: the settings block of unit %1 stays erased. Its settings are kept in\n%2\n"
+                    "Read the unit again to write them back.",
+                    {serialNumber, kept->mainFile.string()}),
            before);
     return Identified::Refused;
   }
@@ -203,9 +217,9 @@ UnitTransfer::Identified UnitTransfer::RepairErasedUnit(ImageSource source, cons
     return AbandonRepair(before);
   }
   if (choice == RepairChoice::Backup) {
-    window_.Ui().ShowMessage(MessageIcon::Information, " K9R Message",
-                             "The settings of unit " + serialNumber + " were written back from\n" +
-                                 kept->mainFile.string(),
+    window_.Ui().ShowMessage(MessageIcon::Information, OwnWords(window_.Ui(), " K9R Message"),
+                             OwnWords(window_.Ui(), "The settings of unit %1 were written back from\n%2",
+                                      {serialNumber, kept->mainFile.string()}),
                              MessageButtons::Ok);
   } else {
     window_.Messages().Show(37, kRestoredText, "MORU5-T Message", MessageIcon::Warning, MessageButtons::Ok);
@@ -224,16 +238,19 @@ UnitTransfer::Identified UnitTransfer::AbandonRepair(const EditorState& before) 
 UnitTransfer::RepairChoice UnitTransfer::AskHowToRepair(const std::string& serialNumber,
                                                         const std::filesystem::path& backup) {
   UserInterface& ui = window_.Ui();
+  const std::string title = OwnWords(ui, " K9R Message");
   const MessageAnswer restore = ui.ShowMessage(
-      MessageIcon::Question, " K9R Message",
-      "The settings block of unit " + serialNumber + " is erased. Its own settings are kept in\n" + backup.string() +
-          "\n\nWrite them back into the unit?",
+      MessageIcon::Question, title,
+      OwnWords(ui, "The settings block of unit %1 is erased. Its own settings are kept in\n%2\n\nWrite them back into the unit?",
+               {serialNumber, backup.string()}),
       MessageButtons::YesNo);
   if (restore == MessageAnswer::Yes) return RepairChoice::Backup;
   const MessageAnswer defaults = ui.ShowMessage(
-      MessageIcon::Warning, " K9R Message",
-      "Write the default settings of the unit's model into unit " + serialNumber +
-          " instead?\nCancel leaves the unit erased; its own settings stay in the backup.",
+      MessageIcon::Warning, title,
+      OwnWords(ui,
+               "Write the default settings of the unit's model into unit %1 instead?\n"
+               "Cancel leaves the unit erased; its own settings stay in the backup.",
+               {serialNumber}),
       MessageButtons::OkCancel);
   return defaults == MessageAnswer::Ok ? RepairChoice::Defaults : RepairChoice::Leave;
 }
@@ -242,15 +259,17 @@ void UnitTransfer::KeepBackup() {
   if (!backups_.Enabled()) return;
   const std::string serialNumber = window_.Controls().Get<TextField>("SERIAL_NUMBER_TXT").Text();
   if (backups_.Keep(window_, serialNumber, std::chrono::system_clock::now())) return;
-  window_.Ui().ShowMessage(MessageIcon::Warning, " K9R Message",
-                           "The settings read from unit " + serialNumber + " could not be kept as a backup in " +
-                               backups_.Folder().string() + ". Save them with File > Save before writing the unit.",
+  window_.Ui().ShowMessage(MessageIcon::Warning, OwnWords(window_.Ui(), " K9R Message"),
+                           OwnWords(window_.Ui(),
+                                    "The settings read from unit %1 could not be kept as a backup in %2. Save them "
+                                    "with File > Save before writing the unit.",
+                                    {serialNumber, backups_.Folder().string()}),
                            MessageButtons::Ok);
 }
 
 void UnitTransfer::Refuse(const std::string& text, const EditorState& before) {
   window_.Ui().SetBusy(false);
-  window_.Ui().ShowMessage(MessageIcon::Warning, " K9R Message", text, MessageButtons::Ok);
+  window_.Ui().ShowMessage(MessageIcon::Warning, OwnWords(window_.Ui(), " K9R Message"), text, MessageButtons::Ok);
   RestoreEditorState(before);
   window_.EnableFormControls();
 }

@@ -16,14 +16,14 @@ void UnsavedWork::MarkSettingsSaved() {
   std::copy(now.cells.begin() + Setup::kFirstBlockCell, now.cells.end(), saved_->cells.begin() + Setup::kFirstBlockCell);
 }
 
-bool UnsavedWork::Changed() const { return Tracking() && !SameFileContent(SetupOfWindow(window_), *saved_); }
+bool UnsavedWork::Changed() const { return Tracking() && !replacing_ && !SameFileContent(SetupOfWindow(window_), *saved_); }
 
 bool UnsavedWork::MayReplace() {
   if (!Changed()) return true;
   const MessageAnswer answer =
-      window_.Ui().ShowMessage(MessageIcon::Warning, " K9R Message",
-                               "The setup has changed since it was last read, loaded or saved.\n\n"
-                               "Save the changes first?",
+      window_.Ui().ShowMessage(MessageIcon::Warning, window_.Ui().Translate(" K9R Message"),
+                               window_.Ui().Translate("The setup has changed since it was last read, loaded or saved.\n\n"
+                                                      "Save the changes first?"),
                                MessageButtons::SaveDiscardCancel);
   if (answer == MessageAnswer::Discard) return true;
   return answer == MessageAnswer::Save && SaveSetup(window_);

@@ -22,6 +22,9 @@ class UnsavedWork {
   // False until the first MarkSaved: the window has not started up.
   bool Tracking() const { return saved_.has_value(); }
   bool Changed() const;
+  // While a read replaces the setup the window counts nothing as changed:
+  // what it shows then is neither the old setup nor yet the unit's.
+  void SetReplacing(bool replacing) { replacing_ = replacing; }
   // Before the setup is replaced or the program ends: asks whether to save
   // the changes first. True when the work may go: nothing changed, the
   // user saved it or chose to discard it.
@@ -30,6 +33,7 @@ class UnsavedWork {
  private:
   MainWindow& window_;
   std::optional<Setup> saved_;
+  bool replacing_ = false;
 };
 
 }  // namespace k9r

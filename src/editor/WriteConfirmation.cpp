@@ -10,6 +10,7 @@
 #include "core/SetupImage.h"
 #include "device/UnitLink.h"
 #include "editor/MainWindow.h"
+#include "editor/OwnWords.h"
 #include "editor/UnitTransfer.h"
 #include "words/SettingsInWords.h"
 
@@ -36,12 +37,15 @@ bool IsErasedBlock(const Bytes& block) {
 
 WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const UnitInformation& unit, const Bytes& current, const Bytes& image) {
   const std::optional<std::string> serialNumber = SerialNumberOf(unit);
-  const std::string unitSerial = serialNumber.value_or("with an unreadable serial number");
+  UserInterface& ui = window_.Ui();
+  const std::string title = OwnWords(ui, " K9R Message");
+  const std::string unitSerial = serialNumber.value_or(OwnWords(ui, "with an unreadable serial number"));
   // A unit that holds every byte of the setup already is neither erased
   // nor programmed.
   if (current == image) {
-    window_.Ui().ShowMessage(MessageIcon::Information, " K9R Message",
-                             "Unit " + unitSerial + " holds this setup already: nothing was written.", MessageButtons::Ok);
+    ui.ShowMessage(MessageIcon::Information, title,
+                   OwnWords(ui, "Unit %1 holds this setup already: nothing was written.", {unitSerial}),
+                   MessageButtons::Ok);
     lastWriteStop_ = WriteStop::NothingToChange;
     return {false, {}, {}, {}};
   }
@@ -51,18 +55,18 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
   const std::string setupId = IdCodeOf(image);
   const bool otherUnit = !setupSerial.empty() && setupSerial != unitSerial;
   if (otherUnit || unitId != setupId) {
-    std::string text = otherUnit ? "This setup belongs to unit " + setupSerial + " (ID code " + setupId +
-                                       "), but the unit on " + device + " is unit " + unitSerial +
-                                       " (ID code " + unitId + ")."
-                                 : "Unit " + unitSerial + " has the ID code " + unitId + "; this setup has " +
-                                       setupId + ".";
+    std::string text =
+        otherUnit ? OwnWords(ui, "This setup belongs to unit %1 (ID code %2), but the unit on %3 is unit %4 (ID code %5).",
+                             {setupSerial, setupId, device, unitSerial, unitId})
+                  : OwnWords(ui, "Unit %1 has the ID code %2; this setup has %3.", {unitSerial, unitId, setupId});
     if (unitId != setupId) {
-      text += "\nWriting it gives unit " + unitSerial + " the ID code " + setupId +
-              ", which pairs it with the transmitter or receiver of that code instead of its own.";
+      text += "\n" + OwnWords(ui,
+                              "Writing it gives unit %1 the ID code %2, which pairs it with the transmitter or "
+                              "receiver of that code instead of its own.",
+                              {unitSerial, setupId});
     }
-    text += "\n\nWrite this setup into unit " + unitSerial + " anyway?";
-    const MessageAnswer answer =
-        window_.Ui().ShowMessage(MessageIcon::Warning, " K9R Message", text, MessageButtons::YesNo);
+    text += "\n\n" + OwnWords(ui, "Write this setup into unit %1 anyway?", {unitSerial});
+    const MessageAnswer answer = ui.ShowMessage(MessageIcon::Warning, title, text, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
       lastWriteStop_ = WriteStop::OtherUnit;
       return {false, {}, {}, {}};
@@ -73,7 +77,7 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
       ChangesInWords(window_.Words(), current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
   std::string changeList;
   for (const std::string& change : changes) changeList += "\n  " + change;
-  const std::string detail = "What this write changes in unit " + unitSerial + ":" + changeList;
+  const std::string detail = OwnWords(ui, "What this write changes in unit %1:", {unitSerial}) + changeList;
   if (window_.Messages().Show(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
                                   MessageButtons::YesNo, detail) != MessageAnswer::Yes) {
     lastWriteStop_ = WriteStop::NotConfirmed;
@@ -109,26 +113,32 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
   }
   // Without the backup nothing could put back what the erase takes: the
   // write stops here, before anything is erased.
-  window_.Ui().ShowMessage(MessageIcon::Error, " K9R Message",
-                           "The setup was not written: the settings unit " + replaced.serialNumber +
-                               " holds could not be kept as a backup in " + backups_.Folder().string() +
-                               " (is the disk full or the folder read-only?).\nNothing was erased or written: the "
-                               "unit on " + device + " is unchanged. Make room there, then write again.",
-                           MessageButtons::Ok);
+  ui.ShowMessage(MessageIcon::Error, title,
+                 OwnWords(ui,
+                          "The setup was not written: the settings unit %1 holds could not be kept as a backup in %2 "
+                          "(is the disk full or the folder read-only?).\nNothing was erased or written: the unit on "
+                          "%3 is unchanged. Make room there, then write again.",
+                          {replaced.serialNumber, backups_.Folder().string(), device}),
+                 MessageButtons::Ok);
   lastWriteStop_ = WriteStop::NoBackup;
   goAhead.proceed = false;
   return goAhead;
 }
 
 std::string UnitTransfer::BackupNote(const std::string& serialNumber) const {
+  const UserInterface& ui = window_.Ui();
   if (!lastWriteBackup_.empty()) {
-    return "The settings unit " + serialNumber + " held before this write are kept in\n" + lastWriteBackup_ +
-           "\nLoad that file and write it to put them back.";
+    return OwnWords(ui,
+                    "The settings unit %1 held before this write are kept in\n%2\n"
+                    "Load that file and write it to put them back.",
+                    {serialNumber, lastWriteBackup_});
   }
   const auto latest = backups_.Latest(serialNumber);
-  return latest ? "The settings unit " + serialNumber + " held when it was last read are kept in\n" +
-                      latest->string() + "\nLoad that file and write it to put them back."
-                : "No backup of unit " + serialNumber + " exists: it has not been read by this program.";
+  return latest ? OwnWords(ui,
+                           "The settings unit %1 held when it was last read are kept in\n%2\n"
+                           "Load that file and write it to put them back.",
+                           {serialNumber, latest->string()})
+                : OwnWords(ui, "No backup of unit %1 exists: it has not been read by this program.", {serialNumber});
 }
 
 }  // namespace k9r

@@ -65,8 +65,8 @@ void UnitTransfer::WriteSetupData() {
   }
   for (int cell = bytemap::kFirstUpperCell; cell < SetupImage::kCellCount; ++cell) {
     if (window_.Image().CellText(cell).size() != 2) {
-      ui.ShowMessage(MessageIcon::Information, "MORU5-T Message", "WRITE SETUP_DATA CHECK IS INCORRECT!!! ",
-                     MessageButtons::Ok);
+      ui.ShowMessage(MessageIcon::Information, ui.Translate("MORU5-T Message"),
+                     ui.Translate("WRITE SETUP_DATA CHECK IS INCORRECT!!! "), MessageButtons::Ok);
       progress.SetValue(100);
       return;
     }

@@ -1,9 +1,12 @@
 #include "words/LanguageTable.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <stdexcept>
 
 #include "core/ControlNames.h"
+#include "words/BuiltInTexts.h"
 
 namespace k9r {
 
@@ -187,6 +190,31 @@ const std::vector<CaptionLine>& OwnCaptionLines() {
     return t.Take();
   }();
   return lines;
+}
+
+const std::vector<OwnCaption>& OwnWordCaptions() {
+  static const std::vector<OwnCaption> captions{{"mnubackups", "Backups"},
+                                                {"mnusaveasnew", "Save As..."},
+                                                {"mnucomparefile", "Compare with File..."},
+                                                {"mnucompareunit", "Compare with Unit"},
+                                                {"mnurecent", "Recent"}};
+  return captions;
+}
+
+const std::vector<OwnItems>& OwnWordItems() {
+  static const std::vector<OwnItems> lists = [] {
+    std::vector<OwnItems> own;
+    for (const char* list : {"LOWER_BATTERY", "BATTERY_CONT_SW", "AUTO_OFF_RX_SW", "AUTO_OFF_EMS_SW", "CHKSUM_SW1"}) {
+      own.push_back({list, BuiltInItems(list)});
+    }
+    return own;
+  }();
+  return lists;
+}
+
+bool IsOwnWordList(std::string_view control) {
+  const auto& lists = OwnWordItems();
+  return std::any_of(lists.begin(), lists.end(), [&](const OwnItems& list) { return list.control == control; });
 }
 
 const std::vector<OwnTextLine>& OwnTextLines() {

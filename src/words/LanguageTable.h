@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/LanguageFile.h"
@@ -32,6 +33,19 @@ struct CaptionLine {
   unsigned flags = kAlways;
 };
 
+// A caption of the program's own that no language file line holds; the
+// translation that goes with the language file gives it.
+struct OwnCaption {
+  std::string control;
+  std::string english;
+};
+
+// A list of the program's own whose items no language file line holds.
+struct OwnItems {
+  std::string control;
+  std::vector<std::string> english;
+};
+
 struct ListLines {
   std::string control;
   std::vector<int> lines;  // item k comes from lines[k]
@@ -54,6 +68,10 @@ const std::vector<CaptionLine>& CaptionLines();
 // language files leave empty: only a line with text replaces the English.
 // The toolbar buttons keep their keys, which the dispatch compares.
 const std::vector<CaptionLine>& OwnCaptionLines();
+const std::vector<OwnCaption>& OwnWordCaptions();
+const std::vector<OwnItems>& OwnWordItems();
+// Whether a list's items are among those.
+bool IsOwnWordList(std::string_view control);
 const std::vector<ToolbarLine>& OwnToolbarCaptionLines();
 // The program's own texts beyond the controls, from lines many language
 // files leave empty.

@@ -3,6 +3,8 @@
 #include "words/BuiltInTexts.h"
 #include "words/LanguageTable.h"
 
+#include "core/TextArguments.h"
+
 namespace k9r {
 
 SettingWords::SettingWords() : tabs_(BuiltInTabCaptions()) {}
@@ -23,11 +25,18 @@ const std::string& SettingWords::Caption(std::string_view control) const {
   return found == captions_.end() ? BuiltInCaption(control) : found->second;
 }
 
+std::string SettingWords::OwnWords(const std::string& english, const std::vector<std::string>& arguments) const {
+  return FillArguments(translation_ ? translation_(english) : english, arguments);
+}
+
 std::optional<std::string> SettingWords::ItemText(std::string_view list, int item) const {
   if (item < 0) return std::nullopt;
   const auto found = items_.find(list);
   const std::vector<std::string>& items = found == items_.end() ? BuiltInItems(list) : found->second;
-  if (item < static_cast<int>(items.size())) return items[static_cast<std::size_t>(item)];
+  if (item < static_cast<int>(items.size())) {
+    const std::string& text = items[static_cast<std::size_t>(item)];
+    return IsOwnWordList(list) ? OwnWords(text) : text;
+  }
   const std::optional<PairList> pairList = PairListOf(list);
   if (!pairList || item >= static_cast<int>(FullPairItems(*pairList).size())) return std::nullopt;
   return FullPairItems(*pairList)[static_cast<std::size_t>(item)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,11 +34,20 @@ class SettingWords {
   // This program's own words beyond the controls: the report's title ...
   const OwnTexts& Own() const { return own_; }
 
+  // This program's own English words ("unknown", the lines of a change list
+  // for bytes, the items of its own lists) with "%1", "%2" ... filled in, in
+  // the reader's language: the window gives its translation, the command
+  // line keeps English.
+  using Translation = std::function<std::string(const std::string& english)>;
+  void SetTranslation(Translation translation) { translation_ = std::move(translation); }
+  std::string OwnWords(const std::string& english, const std::vector<std::string>& arguments = {}) const;
+
  private:
   std::map<std::string, std::string, std::less<>> captions_;
   std::map<std::string, std::vector<std::string>, std::less<>> items_;
   std::vector<std::string> tabs_;
   OwnTexts own_;
+  Translation translation_;
 };
 
 }  // namespace k9r

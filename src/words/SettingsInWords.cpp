@@ -4,6 +4,7 @@
 
 #include "core/ControlNames.h"
 #include "core/SetupImage.h"
+#include "core/TextArguments.h"
 #include "words/BuiltInTexts.h"
 
 namespace k9r {
@@ -139,7 +140,7 @@ std::string CaptionOf(const SettingWords& words, const SettingField& field, cons
 }
 
 std::string ValueOf(const SettingWords& words, const SettingField& field) {
-  if (field.value.empty()) return "unknown";
+  if (field.value.empty()) return words.OwnWords("unknown");
   const std::string shown = field.item ? words.ItemText(field.control, *field.item).value_or(field.value) : field.value;
   const std::string unit = SingleSpaced(UnitOf(words, field));
   return SingleSpaced(shown) + (unit.empty() ? "" : " " + unit);
@@ -205,7 +206,7 @@ std::vector<std::string> ChangesInWords(const SettingWords& words, const std::ve
                     (addresses == WithAddresses::Yes ? AddressesInWords(difference.addresses) : ""));
   }
   for (const ByteChange& change : BytesNoSettingShows(before, after, differences, afterSettings)) {
-    lines.push_back(ByteChangeInWords(change));
+    lines.push_back(words.OwnWords(ByteChangeWording(change), ByteChangeArguments(change)));
   }
   return lines;
 }
@@ -216,9 +217,17 @@ std::string AddressesInWords(const std::vector<int>& addresses) {
   return list.empty() ? "" : " (" + list + ")";
 }
 
+const char* ByteChangeWording(const ByteChange& change) {
+  return change.holdsAnUnchangedSetting ? "Byte %1, the same setting in another form: %2 → %3"
+                                        : "Byte %1, which names no setting: %2 → %3";
+}
+
+std::vector<std::string> ByteChangeArguments(const ByteChange& change) {
+  return {AddressText(change.address), ByteText(change.before), ByteText(change.after)};
+}
+
 std::string ByteChangeInWords(const ByteChange& change) {
-  const char* what = change.holdsAnUnchangedSetting ? ", the same setting in another form: " : ", which names no setting: ";
-  return "Byte " + AddressText(change.address) + what + ByteText(change.before) + " → " + ByteText(change.after);
+  return FillArguments(ByteChangeWording(change), ByteChangeArguments(change));
 }
 
 }  // namespace k9r

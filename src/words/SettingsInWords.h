@@ -67,5 +67,9 @@ std::vector<std::string> ChangesInWords(const SettingWords& words, const std::ve
 std::string AddressesInWords(const std::vector<int>& addresses);
 // "Byte 10C5, which names no setting: 12 → 77"
 std::string ByteChangeInWords(const ByteChange& change);
+// Its English wording with the address and the two bytes as %1, %2, %3,
+// and those arguments.
+const char* ByteChangeWording(const ByteChange& change);
+std::vector<std::string> ByteChangeArguments(const ByteChange& change);
 
 }  // namespace k9r

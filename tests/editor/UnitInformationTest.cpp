@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Clock.h"
+#include "editor/ControlText.h"
 #include "editor/MainWindow.h"
 #include "editor/ScriptedUserInterface.h"
 
@@ -40,13 +41,14 @@ TEST_F(UnitInformationTest, OneDigitCellReadsWithALeadingZero) {
 
 TEST_F(UnitInformationTest, BadCodeByteShowsTheErrorOncePerByte) {
   SetIdCells("3334000000c30000");
+  SetControlText(window_.Controls(), "SERIAL_NUMBER_TXT", "24000123");
   ShowIdCode(window_);
   EXPECT_EQ(Text("RC_ID_CODE"), "2ERROR SERIAL-NUMBER000ERROR SERIAL-NUMBER00");
   ASSERT_EQ(ui_.Records().size(), 2u);
   EXPECT_EQ(ui_.Records()[0].text, "==ERROR SERIAL-NUMBER==");
   EXPECT_EQ(ui_.Records()[0].title, " K9R Message");
   EXPECT_EQ(ui_.Records()[0].icon, MessageIcon::Error);
-  EXPECT_EQ(Text("SERIAL_NUMBER_TXT"), "ERROR SERIAL-NUMBER");
+  EXPECT_EQ(Text("SERIAL_NUMBER_TXT"), "24000123") << "the serial number the setup holds is kept";
 }
 
 TEST_F(UnitInformationTest, SerialNumberFromTheUnitsCodeBytes) {
