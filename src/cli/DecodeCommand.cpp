@@ -7,9 +7,7 @@
 #include "cli/SettingsOptions.h"
 #include "cli/UnitReport.h"
 #include "cli/UsageError.h"
-#include "core/Clock.h"
-#include "editor/MainWindow.h"
-#include "editor/ScriptedUserInterface.h"
+#include "cli/ScriptRunner.h"
 #include "editor/SetupFileCommands.h"
 
 namespace k9r {
@@ -50,13 +48,12 @@ int RunDecodeCommand(int argc, char** argv, std::ostream& out, std::ostream& err
   auto settings = options.MakeSettings(err);
   if (!settings) return 2;
 
-  ScriptedUserInterface ui;
-  VirtualClock clock;
-  MainWindow window(ui, clock);
-  window.SetSettings(std::move(*settings));
-  window.StartUp();
-  const bool loaded = LoadSetupFiles(window, mainFile);
-  PrintUnitReport(out, window, ui, loaded, json);
+  // The window's model as a script drives it: loaded and dumped.
+  ScriptRunner runner;
+  runner.Window().SetSettings(std::move(*settings));
+  runner.Window().StartUp();
+  const bool loaded = LoadSetupFiles(runner.Window(), mainFile);
+  PrintUnitReport(out, runner.Window(), runner.Ui(), loaded, json);
   return loaded ? 0 : 1;
 }
 
