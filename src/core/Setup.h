@@ -11,6 +11,13 @@
 
 namespace k9r {
 
+// The fields of a setup that the settings block does not hold, by the names
+// of the window's fields that show them.
+inline constexpr const char* kModelTypeField = "RC_MODETYPES";
+inline constexpr const char* kDistributorRemarkField = "DISTRIBUTOR_REMARK";
+inline constexpr const char* kUserRemarkField = "USER_REMARK";
+inline constexpr const char* kRemarkFields[] = {kDistributorRemarkField, kUserRemarkField};
+
 // Where a setup came from.
 enum class SetupOrigin { New, File, Unit };
 

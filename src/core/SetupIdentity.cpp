@@ -7,12 +7,6 @@
 
 namespace k9r {
 
-namespace {
-
-constexpr const char* kModelField = "RC_MODETYPES";
-
-}  // namespace
-
 bool IsKnownIdCode(std::string_view idCode) { return idCode.starts_with("24") || idCode.starts_with("00"); }
 
 IdCodeRefusal RefusalOfIdCode(bool unitRead, const std::optional<std::string>& idCode) {
@@ -29,7 +23,7 @@ IdCodeRefusal RefusalOfIdCode(bool unitRead, const std::optional<std::string>& i
 }
 
 std::optional<std::string> TakeLoadedSetup(Setup& setup) {
-  if (setup.Text(kModelField) == kSixPairModelText) {
+  if (setup.Text(kModelTypeField) == kSixPairModelText) {
     setup.model = UnitModel::SixPair;
   } else {
     const std::optional<std::string> idCode = DecodeSettings(setup.SettingsBlock()).settings.idCode;
@@ -37,7 +31,7 @@ std::optional<std::string> TakeLoadedSetup(Setup& setup) {
       const IdCodeRefusal why = RefusalOfIdCode(false, idCode);
       return FillArguments(why.english, {why.argument});
     }
-    setup.SetText(kModelField, kStandardModelText);
+    setup.SetText(kModelTypeField, kStandardModelText);
     setup.model = UnitModel::Standard;
   }
   const SettingsBytes canonical = CanonicalForm(setup.SettingsBlock(), setup.model).bytes;

@@ -97,7 +97,7 @@ bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const Uni
   setup.SetText("SERIAL_NUMBER_TXT", unit.serialNumber);
   setup.SetText("TX_DATE", unit.productionDate);
   setup.SetText("RX_DATE", unit.productionDate);
-  setup.SetText("RC_MODETYPES", unit.modelType);
+  setup.SetText(kModelTypeField, unit.modelType);
   std::copy(unit.cells.begin(), unit.cells.end(), setup.cells.begin() + Setup::kFirstBlockCell);
   return SaveSetupFile(setup, mainFile, window.Settings().CodePage(), order);
 }
@@ -146,7 +146,7 @@ std::optional<SetupFileSettings> ReadSetupFileSettings(MainWindow& window, const
   SetupFileSettings settings;
   const SettingsBytes block = loaded.setup->SettingsBlock();
   settings.block.assign(block.begin(), block.end());
-  settings.model = ModelOfTypeText(loaded.setup->Text("RC_MODETYPES")).value_or(UnitModel::Standard);
+  settings.model = loaded.setup->model;
   return settings;
 }
 

@@ -7,12 +7,6 @@
 
 namespace k9r {
 
-namespace {
-
-constexpr const char* kRemarkFields[] = {"DISTRIBUTOR_REMARK", "USER_REMARK"};
-
-}  // namespace
-
 Setup SetupOfWindow(MainWindow& window) {
   Setup setup;
   for (int cell = 0; cell < Setup::kCellCount; ++cell) {

@@ -15,10 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kModelField = "RC_MODETYPES";
-
 const char* RemarkField(Companion companion) {
-  return companion == Companion::DistributorRemark ? "DISTRIBUTOR_REMARK" : "USER_REMARK";
+  return companion == Companion::DistributorRemark ? kDistributorRemarkField : kUserRemarkField;
 }
 
 // The file name of a recorded path: a Windows path written with \, or a
@@ -105,8 +103,8 @@ SetupFileLoad LoadSetupFile(const fs::path& mainFile, const std::string& codePag
     setup.SetText(entry.field, FieldFromLine(table[static_cast<std::size_t>(entry.line)]));
   }
   // A file that never held unit information repeats one line there.
-  if (table[20] == table[21] && table[19] == table[21]) setup.SetText(kModelField, "");
-  setup.model = ModelOfTypeText(setup.Text(kModelField)).value_or(UnitModel::Standard);
+  if (table[20] == table[21] && table[19] == table[21]) setup.SetText(kModelTypeField, "");
+  setup.model = ModelOfTypeText(setup.Text(kModelTypeField)).value_or(UnitModel::Standard);
 
   const FoundCompanion image = FindCompanion(table, mainFile, Companion::Image);
   if (image.path.empty()) {
