@@ -112,11 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"TextFieldEdit", "", "type DISTRIBUTOR_COMPANY_NAME \"Crane Works\"\n"},
                       ChangeCase{"SetupFileLoad", "mode 0 3\n", "answer discard\nload \"UNIT.K9S\"\n"},
                       ChangeCase{"DemoUnitRead", "", "click READ_SETUP_DATA\n"},
+                      ChangeCase{"ErasedUnitRepair", "demo erased\n", "click READ_SETUP_DATA\n"},
                       ChangeCase{"DemoUnitReadOverChanges", "load \"UNIT.K9S\"\nmode 3 20\n",
                                  "answer discard\nclick READ_SETUP_DATA\n"},
                       ChangeCase{"FileNew", "load \"UNIT.K9S\"\ncell 1095 \"64\"\n",
                                  "answer discard\nclick toolbar:New\n"}),
-    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChangeCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(UndoScriptTest, NothingToUndoGreysTheMenuAndStopsTheScript) {
   EXPECT_FALSE(MenuEnabled("mnuundo"));
