@@ -20,6 +20,18 @@
         <translation>最近開啟的檔案</translation>
     </message>
     <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
         <source>not stored in the unit</source>
         <translation>遙控器不儲存此項</translation>
     </message>

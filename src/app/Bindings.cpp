@@ -50,6 +50,9 @@ class KeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Undo and Redo take back the window's steps, also in a text box: the
+    // box does not claim their keys for an undo of its own.
+    if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedo(*static_cast<QKeyEvent*>(event))) return true;
     if (event->type() == QEvent::KeyPress) {
       const int code = KeyCode(*static_cast<QKeyEvent*>(event));
       if (code != 0 && control_.FilterKey(code) == 0) return true;
@@ -58,6 +61,11 @@ class KeyFilter : public QObject {
   }
 
  private:
+  static bool IsUndoOrRedo(const QKeyEvent& event) {
+    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+           event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+  }
+
   static int KeyCode(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return Control::kEnterKey;
     const QString text = event.text();

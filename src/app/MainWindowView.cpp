@@ -107,6 +107,8 @@ void MainWindowView::BuildMenus() {
         {"mnureport", 'R', {}},
         {},
         {"mnuexit", 'X', QKeySequence::Quit}}},
+      {{"mnuedit", 'E', {}},
+       {{"mnuundo", 'U', QKeySequence::Undo}, {"mnuredo", 'R', QKeySequence(Qt::CTRL | Qt::Key_Y)}}},
       {{"mnutools", 'T', {}},
        {{"mmuReadSetupData", 'R', QKeySequence(Qt::Key_F5)},
         {},

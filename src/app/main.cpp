@@ -1,6 +1,5 @@
 // k9r-setup: the setup window. With --demo it works on the simulated demo
 // unit, with --port PORT on that port, otherwise on the port chosen last.
-#include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <iostream>
@@ -10,7 +9,9 @@
 #include "app/MainWindowView.h"
 #include "ProgramVersion.h"
 #include "editor/AdvancedMode.h"
+#include "editor/EditHistory.h"
 #include "app/QtUserInterface.h"
+#include "app/UserActionApplication.h"
 #include "core/Clock.h"
 #include "device/PortNames.h"
 #include "device/TermiosSerialPort.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  QApplication app(argc, argv);
+  k9r::UserActionApplication app(argc, argv);
   QApplication::setApplicationName("K9R_SETUP");  // also the window's class, StartupWMClass of the desktop entry
   // Docks and task bars match the window to its desktop entry and icon by these.
   QGuiApplication::setDesktopFileName("io.k9r.K9rSetup");
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
 
   if (options.advanced) model.Advanced().SwitchOn();
   model.StartUp();
+  app.DeliverUserActionsTo(&model.History());
   if (model.Ended()) return 0;
   view.RestorePlace();
 

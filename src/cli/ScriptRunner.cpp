@@ -9,6 +9,7 @@
 
 #include "core/ByteMap.h"
 #include "editor/ControlSet.h"
+#include "editor/EditHistory.h"
 #include "editor/ModePanel.h"
 #include "editor/ModelDump.h"
 #include "editor/PortSelector.h"
@@ -74,10 +75,20 @@ void ScriptRunner::RunLine(const std::vector<ScriptToken>& tokens, std::ostream&
     return;
   }
   if (window_.Ended()) throw ScriptError("the program has ended; only dump is possible");
+  // The window's start-up is no step of the user's to undo.
   if (action == "startup") {
     ExpectCount(tokens, 1, "startup");
     window_.StartUp();
-  } else if (action == "screen") {
+  } else if (action == "undo" || action == "redo") {
+    MoveThroughHistory(tokens);
+  } else {
+    window_.History().RunUserAction([&] { RunUserAction(tokens); });
+  }
+}
+
+void ScriptRunner::RunUserAction(const std::vector<ScriptToken>& tokens) {
+  const std::string& action = tokens[0].text;
+  if (action == "screen") {
     ExpectCount(tokens, 3, "screen WIDTH HEIGHT");
     ui_.SetScreenSize({ParseNumber(tokens[1], "the width"), ParseNumber(tokens[2], "the height")});
   } else if (action == "instance") {
@@ -137,6 +148,16 @@ void ScriptRunner::RunLine(const std::vector<ScriptToken>& tokens, std::ostream&
     window_.ShowClockInTitle(std::chrono::system_clock::now());
   } else {
     throw ScriptError("unknown action \"" + action + "\"");
+  }
+}
+
+void ScriptRunner::MoveThroughHistory(const std::vector<ScriptToken>& tokens) {
+  const bool undo = tokens[0].text == "undo";
+  ExpectCount(tokens, 1, undo ? "undo" : "redo");
+  EditHistory& history = window_.History();
+  // As Edit > Undo and Redo are greyed with nothing to take back or bring back.
+  if (!(undo ? history.Undo() : history.Redo())) {
+    throw ScriptError(undo ? "mnuundo is disabled: nothing to undo" : "mnuredo is disabled: nothing to redo");
   }
 }
 

@@ -43,6 +43,10 @@ class ScriptRunner {
 
  private:
   void RunLine(const std::vector<ScriptToken>& tokens, std::ostream& out);
+  // One action of the user: the edit history makes it one step to undo.
+  void RunUserAction(const std::vector<ScriptToken>& tokens);
+  // undo and redo.
+  void MoveThroughHistory(const std::vector<ScriptToken>& tokens);
   void Select(const std::vector<ScriptToken>& tokens);
   void ChooseMode(const std::vector<ScriptToken>& tokens);
   void Click(const std::string& name);

@@ -3,9 +3,9 @@
 #include "core/ByteMap.h"
 #include "device/NoSerialPort.h"
 #include "editor/AdvancedMode.h"
-#include "editor/ControlSnapshot.h"
 #include "editor/ContactFields.h"
 #include "editor/DeviceLink.h"
+#include "editor/EditHistory.h"
 #include "editor/ModePanel.h"
 #include "editor/ModePresets.h"
 #include "editor/SettingsProjection.h"
@@ -23,6 +23,7 @@
 #include "editor/UnitInformation.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
+#include "editor/WindowSnapshot.h"
 
 namespace k9r {
 
@@ -89,6 +90,7 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   link_ = std::make_unique<DeviceLink>(LinkHost(), *statusLine_, *noPort_, ProductData{});
   unitTransfer_ = std::make_unique<UnitTransfer>(*this);
   unsavedWork_ = std::make_unique<UnsavedWork>(*this);
+  editHistory_ = std::make_unique<EditHistory>(*this);
   advancedMode_ = std::make_unique<AdvancedMode>(controls_, ui_);
   SetCommandAction(Command::Advanced, [this] { advancedMode_->Toggle(); });
   SetCommandAction(Command::New, [this] { StartNewSetup(); });
@@ -142,6 +144,10 @@ void MainWindow::BuildMenus() {
   controls_.Add<MenuItem>("mnurecent", "Recent").SetEnabled(false);
   for (int index = 0; index < SetupFileHistory::kRecentCount; ++index) {
     controls_.Add<MenuItem>(RecentMenuName(index)).SetVisible(false);
+  }
+  controls_.Add<MenuItem>("mnuedit", "Edit");
+  for (const Entry& entry : {Entry{"mnuundo", "Undo", Command::Undo}, Entry{"mnuredo", "Redo", Command::Redo}}) {
+    controls_.Add<MenuItem>(entry.name, entry.caption).OnClick([this, c = entry.command] { RunCommand(c); });
   }
   controls_.Add<MenuItem>("mnutools", "Tools");
   for (const Entry& entry : {Entry{"mmuReadSetupData", "Read Setup Data", Command::ReadSetupData},

@@ -21,8 +21,8 @@
 namespace k9r {
 
 class AdvancedMode;
-class ControlSnapshot;
 class DeviceLink;
+class EditHistory;
 class ModePanel;
 class ModePresets;
 class PairEditing;
@@ -36,11 +36,12 @@ class StatusLine;
 class TimeLists;
 class UnitTransfer;
 class UnsavedWork;
+class WindowSnapshot;
 struct ProductData;
 
 enum class Command {
   Load, Save, Printer, PrintReport, Exit, ReadSetupData, WriteSetupData, Language, Ver, Backups,
-  New, Link, Advanced, UserGuide, SaveAs, CompareWithFile, CompareWithUnit,
+  New, Link, Advanced, UserGuide, SaveAs, CompareWithFile, CompareWithUnit, Undo, Redo,
 };
 
 // The main window K9R_SETUP_PROGRAM without any toolkit: its controls, the
@@ -84,6 +85,8 @@ class MainWindow {
   UnitTransfer& Transfer() const { return *unitTransfer_; }
   // Whether the setup changed since it was last read, loaded or saved.
   UnsavedWork& Unsaved() const { return *unsavedWork_; }
+  // Edit > Undo and Redo over the user's changes of the setup.
+  EditHistory& History() const { return *editHistory_; }
   // The setup file Save writes, and File > Recent.
   SetupFileHistory& Files() const { return *setupFiles_; }
   // Whether the technicians' tabs and buttons are open.
@@ -207,11 +210,12 @@ class MainWindow {
   std::unique_ptr<PortSelector> portSelector_;
   std::unique_ptr<UnitTransfer> unitTransfer_;
   std::unique_ptr<UnsavedWork> unsavedWork_;
+  std::unique_ptr<EditHistory> editHistory_;
   std::unique_ptr<SetupFileHistory> setupFiles_;
   std::unique_ptr<AdvancedMode> advancedMode_;
   std::unique_ptr<StatusLine> statusLine_;
   // The setup the first start-up made, which File > New goes back to.
-  std::unique_ptr<ControlSnapshot> startupSetup_;
+  std::unique_ptr<WindowSnapshot> startupSetup_;
   bool demoUnitInTitle_ = false;
   // Where the product data files were found, for the About box.
   std::string passwordsFile_;

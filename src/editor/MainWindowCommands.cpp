@@ -6,13 +6,13 @@
 
 #include "ProgramVersion.h"
 #include "editor/AdvancedMode.h"
-#include "editor/ControlSnapshot.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileHistory.h"
 #include "editor/OwnWords.h"
 #include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
+#include "editor/WindowSnapshot.h"
 #include "files/LanguageFile.h"
 #include "files/ShippedFiles.h"
 
@@ -69,7 +69,7 @@ void MainWindow::ShowClockInTitle(std::chrono::system_clock::time_point now) {
 
 void MainWindow::StartNewSetup() {
   if (!startupSetup_ || !Unsaved().MayReplace()) return;
-  startupSetup_->Restore(controls_, image_);
+  startupSetup_->Restore(*this);
   Unsaved().MarkSaved();
   Files().ForgetCurrent();
   Status().ShowSetupFile({});

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "editor/AdvancedMode.h"
-#include "editor/ControlSnapshot.h"
-#include "words/LanguageTable.h"
+#include "editor/WindowSnapshot.h"
 #include "editor/UnsavedWork.h"
 #include "editor/EditorDefaults.h"
 #include "editor/DeviceLink.h"
@@ -94,9 +93,7 @@ void MainWindow::StartUp() {
   // setup and whether it was saved.
   if (!Unsaved().Tracking()) {
     Unsaved().MarkSaved();
-    const std::vector<std::string> languageTargets = LanguageTargets();
-    startupSetup_ = std::make_unique<ControlSnapshot>(
-        ControlSnapshot::Take(controls_, image_, {languageTargets.begin(), languageTargets.end()}));
+    startupSetup_ = std::make_unique<WindowSnapshot>(WindowSnapshot::Take(*this));
   }
 }
 

@@ -22,9 +22,6 @@ namespace k9r {
 
 namespace {
 
-constexpr const char* kUnitInformationFields[] = {"RC_ID_CODE", "SERIAL_NUMBER_TXT", "TX_DATE", "RX_DATE",
-                                                  "RC_MODETYPES"};
-
 constexpr const char* kRestoredText =
     "Warning! Default System Setting Restored!\n"
     "*The system MUST be reset by copier or (\?\?\?\?) software before using again.\n"
@@ -274,35 +271,9 @@ void UnitTransfer::Refuse(const std::string& text, const EditorState& before) {
   window_.EnableFormControls();
 }
 
-UnitTransfer::EditorState UnitTransfer::SaveEditorState() const {
-  EditorState state;
-  for (int cell = 0; cell < SetupImage::kCellCount; ++cell) {
-    state.cells[static_cast<std::size_t>(cell)] = window_.Image().CellText(cell);
-  }
-  for (std::size_t i = 0; i < state.unitInformation.size(); ++i) {
-    state.unitInformation[i] = window_.Controls().Get<TextField>(kUnitInformationFields[i]).Text();
-  }
-  state.layout = ShownLayout();
-  state.keepsStoredBypass = window_.Presets().KeepsStoredBypass();
-  return state;
-}
+UnitTransfer::EditorState UnitTransfer::SaveEditorState() const { return WindowSnapshot::Take(window_); }
 
-void UnitTransfer::RestoreEditorState(const EditorState& state) {
-  for (int cell = 0; cell < SetupImage::kCellCount; ++cell) {
-    window_.Image().SetCellText(cell, state.cells[static_cast<std::size_t>(cell)]);
-  }
-  for (std::size_t i = 0; i < state.unitInformation.size(); ++i) {
-    window_.Controls().Get<TextField>(kUnitInformationFields[i]).SetText(state.unitInformation[i]);
-  }
-  if (state.layout) ApplyLayout(*state.layout);
-  window_.Presets().KeepStoredBypass(state.keepsStoredBypass);
-}
-
-std::optional<UnitTransfer::Model> UnitTransfer::ShownLayout() const {
-  if (window_.Controls().Get<Picture>("Picture2").Visible()) return Model::SixPair;
-  if (window_.Controls().Get<Picture>("Picture1").Visible()) return Model::Standard;
-  return std::nullopt;
-}
+void UnitTransfer::RestoreEditorState(const EditorState& state) { state.Restore(window_); }
 
 void UnitTransfer::ApplyLayout(Model model) {
   // The standard unit's F1 key, then pair 5 of the six-pair unit, then the

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "core/SetupImage.h"
 #include "editor/UnitBackups.h"
+#include "editor/WindowSnapshot.h"
 
 namespace k9r {
 
@@ -53,12 +53,7 @@ class UnitTransfer {
 
   // What the editor showed before a read, to put back when the read ends
   // without a unit to show.
-  struct EditorState {
-    std::array<std::string, SetupImage::kCellCount> cells;
-    std::array<std::string, 5> unitInformation;
-    std::optional<Model> layout;
-    bool keepsStoredBypass = false;
-  };
+  using EditorState = WindowSnapshot;
 
   // Where the image to decode comes from: the unit, the cells as they stand
   // (a loaded setup), or the unit again right after its repair, which is
@@ -93,7 +88,6 @@ class UnitTransfer {
 
   EditorState SaveEditorState() const;
   void RestoreEditorState(const EditorState& state);
-  std::optional<Model> ShownLayout() const;
   void ApplyLayout(Model model);
   void Refuse(const std::string& text, const EditorState& before);
 

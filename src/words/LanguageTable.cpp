@@ -197,7 +197,10 @@ const std::vector<OwnCaption>& OwnWordCaptions() {
                                                 {"mnusaveasnew", "Save As..."},
                                                 {"mnucomparefile", "Compare with File..."},
                                                 {"mnucompareunit", "Compare with Unit"},
-                                                {"mnurecent", "Recent"}};
+                                                {"mnurecent", "Recent"},
+                                                {"mnuedit", "Edit"},
+                                                {"mnuundo", "Undo"},
+                                                {"mnuredo", "Redo"}};
   return captions;
 }
 

@@ -19,7 +19,9 @@
 #include "app/Bindings.h"
 #include "app/MainWindowView.h"
 #include "app/TransmitterPictures.h"
+#include "app/UserActionApplication.h"
 #include "core/Clock.h"
+#include "editor/EditHistory.h"
 #include "editor/MainWindow.h"
 #include "editor/ScriptedUserInterface.h"
 
@@ -90,7 +92,7 @@ TEST_F(WindowTest, StructureFollowsTheModel) {
 
   QStringList menus;
   for (QAction* action : view_.menuBar()->actions()) menus << action->text();
-  EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&Help", "&About"}));
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Tools", "&Help", "&About"}));
   EXPECT_FALSE(view_.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(view_.windowTitle(), "K-9R SETUP PROGRAM ");
 }
@@ -149,7 +151,8 @@ TEST_F(WindowTest, ChineseLanguageFileShowsInTheWindow) {
   QStringList menus;
   for (QAction* action : view_.menuBar()->actions()) menus << action->text();
   // Alt+F, Alt+T, Alt+H and Alt+A open them, as in every language.
-  EXPECT_EQ(menus, (QStringList{"\u6a94\u6848(&F)", "\u5de5\u5177(&T)", "\u8aaa\u660e(&H)", "\u95dc\u65bc(&A)"}));
+  // Edit is one of the program's own words, which this scripted user does not translate.
+  EXPECT_EQ(menus, (QStringList{"\u6a94\u6848(&F)", "&Edit", "\u5de5\u5177(&T)", "\u8aaa\u660e(&H)", "\u95dc\u65bc(&A)"}));
   auto* tabs = view_.findChild<QTabWidget*>("SSTab1");
   EXPECT_EQ(tabs->tabText(1), "\u4f7f\u7528\u8005\u8cc7\u6599");
   model_.SSTab1().Select(1);
@@ -170,6 +173,7 @@ TEST_F(WindowTest, MenuEntriesHaveTheirShortcutsAndAltKeys) {
       {"mnuload", QKeySequence::Open},    {"mnusaveas", QKeySequence::Save},
       {"mnuprinter", QKeySequence::Print}, {"mnuexit", QKeySequence::Quit},
       {"mmuReadSetupData", QKeySequence(Qt::Key_F5)},
+      {"mnuundo", QKeySequence::Undo},     {"mnuredo", QKeySequence(Qt::CTRL | Qt::Key_Y)},
   };
   for (const auto& [name, shortcut] : shortcuts) {
     auto* action = view_.findChild<QAction*>(name);
@@ -179,6 +183,34 @@ TEST_F(WindowTest, MenuEntriesHaveTheirShortcutsAndAltKeys) {
   EXPECT_EQ(view_.findChild<QAction*>("mnuexit")->text(), "E&xit");
   EXPECT_EQ(MenuText("R&D", 'D'), "R&&&D") << "an ampersand of the caption stays one";
   EXPECT_EQ(MenuText("VER", 'V'), "&VER");
+}
+
+// Each key typed into a cell is a step of the edit history; Ctrl+Z in the
+// cell takes back the window's steps, not the text box's own typing.
+TEST_F(WindowTest, CtrlZAndCtrlYMoveThroughWhatTheUserTyped) {
+  auto& app = static_cast<UserActionApplication&>(*QApplication::instance());
+  app.DeliverUserActionsTo(&model_.History());
+  OpenMemoryTab();
+  view_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view_));
+  QLineEdit* cell = Cell(0x94);
+  cell->setFocus();
+  QAction* undo = view_.findChild<QAction*>("mnuundo");
+  QAction* redo = view_.findChild<QAction*>("mnuredo");
+  EXPECT_FALSE(undo->isEnabled());
+
+  QTest::keyClicks(cell, "4c");
+  EXPECT_TRUE(undo->isEnabled());
+  QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(model_.Image().CellText(0x94), "4");
+  EXPECT_EQ(cell->text(), "4");
+  QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(model_.Image().CellText(0x94), "");
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(redo->isEnabled());
+  QTest::keyClick(cell, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(model_.Image().CellText(0x94), "4");
+  app.DeliverUserActionsTo(nullptr);
 }
 
 // A .K9S file dragged onto the window is taken and opened as File > Load
@@ -240,7 +272,7 @@ TEST_F(WindowTest, TransmitterPictureFollowsTheUnitType) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  k9r::UserActionApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
