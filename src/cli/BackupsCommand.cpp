@@ -8,7 +8,7 @@
 #include "cli/LoadedSettings.h"
 #include "cli/SettingChanges.h"
 #include "cli/UsageError.h"
-#include "editor/UnitBackups.h"
+#include "transfer/UnitBackups.h"
 #include "sim/DemoUnit.h"
 
 namespace k9r {

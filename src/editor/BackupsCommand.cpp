@@ -2,10 +2,10 @@
 #include "device/LinkResult.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
-#include "editor/OwnWords.h"
+#include "core/OwnWords.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/SetupFileHistory.h"
-#include "editor/UnitBackups.h"
+#include "transfer/UnitBackups.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
 

@@ -9,7 +9,7 @@
 #include "editor/ControlSnapshot.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileHistory.h"
-#include "editor/OwnWords.h"
+#include "core/OwnWords.h"
 #include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"

@@ -6,7 +6,7 @@
 #include "device/PortNames.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
-#include "editor/OwnWords.h"
+#include "core/OwnWords.h"
 #include "editor/StatusLine.h"
 #include "files/ProgramSettings.h"
 

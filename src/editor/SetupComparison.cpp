@@ -10,7 +10,7 @@
 #include "editor/PortSelector.h"
 #include "editor/SettingsEdit.h"
 #include "editor/SetupFileCommands.h"
-#include "editor/UnitBackups.h"
+#include "transfer/UnitBackups.h"
 #include "editor/UnitTransfer.h"
 #include "words/SettingsInWords.h"
 

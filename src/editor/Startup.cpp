@@ -10,7 +10,7 @@
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileHistory.h"
-#include "editor/OwnWords.h"
+#include "core/OwnWords.h"
 #include "editor/UnitFunctions.h"
 
 namespace k9r {

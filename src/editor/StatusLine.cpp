@@ -2,8 +2,8 @@
 
 #include "device/PortOpenFailure.h"
 #include "editor/ControlSet.h"
-#include "editor/OwnWords.h"
-#include "editor/UnitBackups.h"
+#include "core/OwnWords.h"
+#include "transfer/UnitBackups.h"
 
 namespace k9r {
 

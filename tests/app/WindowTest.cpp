@@ -21,7 +21,7 @@
 #include "app/TransmitterPictures.h"
 #include "core/Clock.h"
 #include "editor/MainWindow.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 
 namespace k9r {
 namespace {
