@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "ProgramVersion.h"
+#include "core/OwnWords.h"
 #include "editor/AdvancedMode.h"
 #include "editor/ControlSnapshot.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileHistory.h"
-#include "core/OwnWords.h"
 #include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"

@@ -1,8 +1,8 @@
 #include "editor/StatusLine.h"
 
+#include "core/OwnWords.h"
 #include "device/PortOpenFailure.h"
 #include "editor/ControlSet.h"
-#include "core/OwnWords.h"
 #include "transfer/UnitBackups.h"
 
 namespace k9r {

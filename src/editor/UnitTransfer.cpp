@@ -5,16 +5,13 @@
 #include "editor/UnsavedWork.h"
 
 #include <algorithm>
-#include <chrono>
 
-#include "core/ByteMap.h"
+#include "core/OwnWords.h"
 #include "core/SetupIdentity.h"
 #include "editor/DeviceLink.h"
-#include "editor/PortSelector.h"
-#include "editor/SetupFileHistory.h"
 #include "editor/MainWindow.h"
 #include "editor/ModePresets.h"
-#include "core/OwnWords.h"
+#include "editor/SetupFileHistory.h"
 #include "editor/UnitFunctions.h"
 #include "editor/UnitInformation.h"
 #include "editor/WindowSetup.h"

@@ -1,10 +1,6 @@
 // Writing the editor's setup into a unit through the transfer service,
 // with the window's buttons held while it works.
-#include "core/ByteMap.h"
-#include "core/SetupImage.h"
-#include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
-#include "editor/PortSelector.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
 #include "editor/WindowSetup.h"

@@ -8,11 +8,11 @@
 #include "core/Clock.h"
 #include "core/DigitCode.h"
 #include "core/SetupImage.h"
+#include "device/ProductData.h"
 #include "files/ImageLine.h"
 #include "files/SetupFile.h"
-#include "files/TextFile.h"
 #include "files/SetupFileStore.h"
-#include "device/ProductData.h"
+#include "files/TextFile.h"
 
 namespace k9r {
 

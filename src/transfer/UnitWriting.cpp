@@ -1,8 +1,8 @@
 #include "transfer/UnitWriting.h"
 
 #include "core/ByteMap.h"
-#include "core/SetupImage.h"
 #include "core/SetupIdentity.h"
+#include "core/SetupImage.h"
 #include "core/UserInterface.h"
 #include "device/LinkHost.h"
 #include "transfer/LanguageMessages.h"
