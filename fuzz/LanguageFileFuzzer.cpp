@@ -12,7 +12,7 @@
 #include "FuzzCheck.h"
 #include "core/Clock.h"
 #include "editor/MainWindow.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "cli/LoadedSettings.h"
 #include "cli/SettingChanges.h"
 #include "cli/UsageError.h"
-#include "editor/UnitBackups.h"
 #include "sim/DemoUnit.h"
+#include "transfer/UnitBackups.h"
 
 namespace k9r {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "cli/FileArgument.h"
-#include "cli/SettingsOptions.h"
-#include "cli/UnitReport.h"
-#include "cli/UsageError.h"
 #include "cli/ScriptRunner.h"
+#include "cli/SettingsOptions.h"
+#include "cli/UsageError.h"
+#include "cli/WindowDump.h"
 #include "editor/SetupFileCommands.h"
 
 namespace k9r {
@@ -53,7 +53,7 @@ int RunDecodeCommand(int argc, char** argv, std::ostream& out, std::ostream& err
   runner.Window().SetSettings(std::move(*settings));
   runner.Window().StartUp();
   const bool loaded = LoadSetupFiles(runner.Window(), mainFile);
-  PrintUnitReport(out, runner.Window(), runner.Ui(), loaded, json);
+  PrintWindowReport(out, runner.Window(), runner.Ui(), loaded, json);
   return loaded ? 0 : 1;
 }
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "cli/UsageError.h"
+#include "core/ScriptedUserInterface.h"
 #include "core/SetupImage.h"
 #include "device/BslFrame.h"
 #include "device/PortNames.h"
 #include "device/TermiosSerialPort.h"
 #include "device/UnitLink.h"
-#include "editor/ScriptedUserInterface.h"
-#include "editor/StandaloneLinkHost.h"
+#include "transfer/StandaloneLinkHost.h"
 
 namespace k9r {
 

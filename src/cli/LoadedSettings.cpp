@@ -7,6 +7,7 @@
 #include "core/SetupIdentity.h"
 #include "files/LanguageFile.h"
 #include "files/SetupFileStore.h"
+#include "words/LanguageOfRun.h"
 #include "words/SettingsInWords.h"
 
 namespace k9r {
@@ -41,16 +42,6 @@ std::string SourceName(const PrintSource& source) {
 }
 
 namespace {
-
-// The words of the language file the window would start in: the one named
-// for this run, else the one setupLANG.txt names, else ENG.ini beside the
-// program; the built-in words when there is none.
-SettingWords WordsOfRun(const ProgramSettings& settings, const std::string& languageFile) {
-  const std::string path = languageFile.empty() ? settings.ReadLanguagePath() : languageFile;
-  const auto file = ChooseLanguageFile(path, settings.ProgramDir());
-  const auto texts = file ? ReadLanguageFile(*file, settings.CodePage()) : std::nullopt;
-  return texts ? SettingWords(*texts) : SettingWords();
-}
 
 std::string LoadFailure(const SetupFileLoad& loaded) {
   switch (loaded.failure) {
@@ -90,7 +81,7 @@ std::optional<LoadedSettings> LoadSettings(const PrintSource& source, const Load
   auto settings = options.settings.MakeSettings(err);
   if (!settings) return std::nullopt;
 
-  SettingWords words = WordsOfRun(*settings, options.languageFile);
+  SettingWords words = LanguageOfRun(*settings, options.languageFile).words;
   std::optional<Setup> setup;
   if (source.setupFile.empty()) {
     setup = ReadUnitSetup(source.unit, std::move(*settings), options.languageFile, err);

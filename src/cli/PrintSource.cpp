@@ -4,9 +4,9 @@
 
 #include "cli/ScriptRunner.h"
 #include "cli/UnitReport.h"
+#include "cli/UnitSession.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/UnitTransfer.h"
-#include "editor/WindowSetup.h"
 
 namespace k9r {
 
@@ -34,13 +34,15 @@ bool LoadPrintSource(ScriptRunner& runner, const PrintSource& source, std::ostre
 
 std::optional<Setup> ReadUnitSetup(const UnitChoice& unit, ProgramSettings settings, const std::string& languageFile,
                                    std::ostream& err) {
-  ScriptRunner runner;
-  MainWindow& window = runner.Window();
-  window.SetSettings(std::move(settings));
-  if (!languageFile.empty()) window.UseLanguageForThisRun(languageFile);
-  window.StartUp();
-  if (!LoadPrintSource(runner, {{}, unit}, err)) return std::nullopt;
-  return SetupOfWindow(window);
+  const auto session = UnitSession::Connect(unit, settings, languageFile, err);
+  if (!session) return std::nullopt;
+  const UnitRead read = session->ReadSetup();
+  session->Disconnect(err);
+  if (!read.decoded) {
+    PrintMessages(err, session->Ui());
+    return std::nullopt;
+  }
+  return read.setup;
 }
 
 bool ShowPrintSource(ScriptRunner& runner, const PrintSource& source, std::ostream& err) {

@@ -10,7 +10,7 @@
 #include "cli/ScriptTokens.h"
 #include "device/TermiosSerialPort.h"
 #include "editor/MainWindow.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "files/FileLock.h"
 #include "sim/DemoUnit.h"
 

@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
-#include "editor/Controls.h"
+#include <algorithm>
 
 namespace k9r {
 
-TerminalProgress::TerminalProgress(const ProgressBar& bar, std::string command, std::ostream& err, bool shown)
-    : bar_(bar), command_(std::move(command)), err_(err), shown_(shown) {}
+TerminalProgress::TerminalProgress(std::string command, std::ostream& err, bool shown)
+    : command_(std::move(command)), err_(err), shown_(shown) {}
 
 TerminalProgress::~TerminalProgress() { Finish(); }
 
@@ -16,10 +16,12 @@ void TerminalProgress::Finish() {
   lastValue_ = -1;
 }
 
+void TerminalProgress::SetValue(int value) { value_ = std::clamp(value, 0, 100); }
+
 void TerminalProgress::Update() {
-  if (!shown_ || (bar_.Value() == lastValue_ && bar_.Step() == lastStep_)) return;
-  lastValue_ = bar_.Value();
-  lastStep_ = bar_.Step();
+  if (!shown_ || (value_ == lastValue_ && step_ == lastStep_)) return;
+  lastValue_ = value_;
+  lastStep_ = step_;
   std::string percent = std::to_string(lastValue_) + "%";
   percent.insert(0, 4 - percent.size(), ' ');
   // The end of a longer line before is erased.

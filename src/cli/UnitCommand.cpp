@@ -5,19 +5,18 @@
 
 #include "cli/FileArgument.h"
 #include "cli/ImageFile.h"
-#include "cli/ScriptRunner.h"
 #include "cli/SettingsOptions.h"
 #include "cli/TerminalProgress.h"
-#include "cli/UnitConnection.h"
 #include "cli/UnitReport.h"
+#include "cli/UnitSession.h"
 #include "cli/UsageError.h"
-#include "core/ByteMap.h"
+#include "cli/WindowDump.h"
+#include "core/ScriptedUserInterface.h"
 #include "core/UnitSettings.h"
-#include "editor/DeviceLink.h"
-#include "editor/MainWindow.h"
-#include "editor/SetupFileCommands.h"
-#include "editor/ScriptedUserInterface.h"
-#include "editor/UnitTransfer.h"
+#include "files/SetupFileStore.h"
+#include "transfer/SetupFileMessages.h"
+#include "transfer/UnitReading.h"
+#include "transfer/UnitWriting.h"
 
 namespace k9r {
 
@@ -102,14 +101,55 @@ bool ConfirmOnTerminal(std::istream& in, std::ostream& prompt) {
   return answer == "y" || answer == "Y" || answer == "yes";
 }
 
-// A read that did not decode leaves nothing worth keeping: the cells are
-// put back as they were before it.
-bool SaveRead(MainWindow& window, const std::string& mainFile, std::ostream& err) {
-  if (!window.Transfer().LastReadDecoded()) {
+// Asks the questions of a write as the terminal's answer and --other-unit
+// answer them.
+void QueueWriteAnswers(ScriptedUserInterface& ui, bool confirmed, bool otherUnit) {
+  using Kind = ScriptedUserInterface::Answer::Kind;
+  ui.QueueAnswer({confirmed ? Kind::Yes : Kind::No, ""});
+  // The warning about another unit's ID code, asked only when it applies.
+  ui.QueueAnswer({otherUnit ? Kind::Yes : Kind::No, ""});
+}
+
+// Why a write that stopped before its erase did not write, for the
+// terminal; whether the command succeeded all the same.
+bool ReportWriteStop(WriteStop stop, bool succeeded, std::ostream& err) {
+  switch (stop) {
+    case WriteStop::OtherUnit:
+      err << "k9r write: nothing was written: the image is not for this unit (--other-unit writes it anyway)\n";
+      break;
+    case WriteStop::NoBackup:
+      err << "k9r write: nothing was written: what the unit holds could not be kept as a backup\n";
+      break;
+    case WriteStop::NotConfirmed:
+      err << "k9r write: nothing was written: the write was not confirmed\n";
+      break;
+    case WriteStop::NothingToChange:
+      return true;
+    case WriteStop::None:
+      break;
+  }
+  return succeeded;
+}
+
+// The setup a write takes from the image file: its settings block and the
+// model type the editor would show.
+Setup SetupToWrite(const BlockImage& image, const std::string& modelType) {
+  Setup setup;
+  std::copy(image.begin(), image.end(), setup.cells.begin() + Setup::kFirstBlockCell);
+  setup.SetText(kModelTypeField, modelType == "K9R-16A/B" ? kSixPairModelText : kStandardModelText);
+  return setup;
+}
+
+// Keeps what was read as File > Save keeps a setup; a read that did not
+// decode leaves nothing worth keeping.
+bool SaveRead(UnitSession& unit, const UnitRead& read, const std::string& mainFile, std::ostream& err) {
+  if (!read.decoded) {
     err << "k9r read: nothing was read, " << mainFile << " is not written\n";
     return false;
   }
-  return SaveSetupFiles(window, mainFile);
+  const bool saved = SaveSetupFile(read.setup, mainFile, unit.Settings().CodePage());
+  TellSetupFileOutcome(unit.Ui(), unit.Messages(), saved ? SetupFileOutcome::Saved : SetupFileOutcome::SaveFailed);
+  return saved;
 }
 
 }  // namespace
@@ -137,62 +177,37 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
 
   auto settings = arguments.settings.MakeSettings(err);
   if (!settings) return 2;
+  if (arguments.json) {
+    return ReadIntoWindowForDump(arguments.unit, std::move(*settings), arguments.values["--save"], arguments.quiet, out,
+                                 err);
+  }
 
-  ScriptRunner runner;
-  MainWindow& window = runner.Window();
-  window.SetSettings(std::move(*settings));
-  window.StartUp();
-  if (!ConnectUnit(runner, arguments.unit, err)) return 1;
-  TerminalProgress progress(window.Controls().Get<ProgressBar>("ProgressBar1"), arguments.write ? "k9r write" : "k9r read",
-                            err, !arguments.quiet && StandardErrorIsTerminal());
-  runner.RunClock().OnRealPump([&progress] { progress.Update(); });
+  const auto unit = UnitSession::Connect(arguments.unit, *settings, {}, err);
+  if (!unit) return 1;
+  TerminalProgress progress(arguments.write ? "k9r write" : "k9r read", err,
+                            !arguments.quiet && StandardErrorIsTerminal());
+  unit->ShowProgressOn(&progress);
 
-  bool succeeded = false;
   if (arguments.write) {
-    for (std::size_t i = 0; i < image->size(); ++i) {
-      window.Image().SetCellText(bytemap::kFirstUpperCell + static_cast<int>(i), (*image)[i]);
-    }
-    const std::string modelType = arguments.values["--model-type"];
-    window.Controls().Get<TextField>("RC_MODETYPES").SetText(modelType == "K9R-16A/B" ? kSixPairModelText : kStandardModelText);
+    const Setup setup = SetupToWrite(*image, arguments.values["--model-type"]);
     const bool confirmed = arguments.yes || ConfirmOnTerminal(in, err);
-    using Kind = ScriptedUserInterface::Answer::Kind;
-    runner.Ui().QueueAnswer({confirmed ? Kind::Yes : Kind::No, ""});
-    // The warning about another unit's ID code, asked only when it applies.
-    runner.Ui().QueueAnswer({arguments.otherUnit ? Kind::Yes : Kind::No, ""});
-    window.Transfer().WriteSetupData();
+    QueueWriteAnswers(unit->Ui(), confirmed, arguments.otherUnit);
+    std::optional<UnitWrite> written;
+    if (SetupWritable(unit->Session(), setup)) written = WriteSetup(unit->Session(), unit->Words(), setup);
     progress.Finish();
-    succeeded = window.Link().LastResult().Succeeded();
-    switch (window.Transfer().LastWriteStop()) {
-      case UnitTransfer::WriteStop::OtherUnit:
-        err << "k9r write: nothing was written: the image is not for this unit (--other-unit writes it anyway)\n";
-        break;
-      case UnitTransfer::WriteStop::NoBackup:
-        err << "k9r write: nothing was written: what the unit holds could not be kept as a backup\n";
-        break;
-      case UnitTransfer::WriteStop::NotConfirmed:
-        err << "k9r write: nothing was written: the write was not confirmed\n";
-        break;
-      case UnitTransfer::WriteStop::NothingToChange:
-        succeeded = true;
-        break;
-      case UnitTransfer::WriteStop::None:
-        break;
-    }
-  } else {
-    window.Transfer().ReadSetupData();
-    progress.Finish();
-    succeeded = window.Transfer().LastReadDecoded();
-    if (arguments.values.count("--save")) succeeded = SaveRead(window, arguments.values["--save"], err) && succeeded;
+    const bool succeeded = written && ReportWriteStop(written->stop, written->link.Succeeded(), err);
+    unit->ShowProgressOn(nullptr);
+    unit->Disconnect(err);
+    PrintMessages(out, unit->Ui());
+    return succeeded ? 0 : 1;
   }
-  runner.RunClock().OnRealPump({});
-  DisconnectUnit(runner, arguments.unit, err);
-
-  if (arguments.write) {
-    PrintMessages(out, runner.Ui());
-  } else {
-    PrintUnitReport(out, window, runner.Ui(), window.Transfer().LastReadDecoded(), arguments.json,
-                    window.Link().LastResult().image);
-  }
+  const UnitRead read = unit->ReadSetup();
+  progress.Finish();
+  bool succeeded = read.decoded;
+  if (arguments.values.count("--save")) succeeded = SaveRead(*unit, read, arguments.values["--save"], err) && succeeded;
+  unit->ShowProgressOn(nullptr);
+  unit->Disconnect(err);
+  PrintUnitReport(out, read.setup, unit->Ui(), read.decoded, read.link.image);
   return succeeded ? 0 : 1;
 }
 

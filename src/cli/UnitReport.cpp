@@ -1,5 +1,6 @@
 #include "cli/UnitReport.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -7,10 +8,8 @@
 
 #include "cli/ImageFile.h"
 #include "core/ByteMap.h"
+#include "core/ScriptedUserInterface.h"
 #include "core/SetupImage.h"
-#include "editor/MainWindow.h"
-#include "editor/ModelDump.h"
-#include "editor/ScriptedUserInterface.h"
 
 namespace k9r {
 
@@ -21,17 +20,14 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-std::string FieldText(MainWindow& window, const char* name) { return window.Controls().Get<TextField>(name).Text(); }
 
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr int kBlockAddress = 0x1080;  // the unit's settings block, cells from kFirstUpperCell
 
-BlockImage UpperHalf(MainWindow& window) {
+BlockImage UpperHalf(const Setup& setup) {
   BlockImage image;
-  for (std::size_t i = 0; i < image.size(); ++i) {
-    image[i] = window.Image().CellText(bytemap::kFirstUpperCell + static_cast<int>(i));
-  }
+  std::copy(setup.cells.begin() + Setup::kFirstBlockCell, setup.cells.end(), image.begin());
   return image;
 }
 
@@ -85,10 +81,10 @@ nlohmann::ordered_json DecodingChangesJson(const std::vector<DecodingChange>& ch
   return list;
 }
 
-void PrintUnitInformation(std::ostream& out, MainWindow& window) {
-  out << "model:" << FieldText(window, "RC_MODETYPES") << "\nID code: " << FieldText(window, "RC_ID_CODE")
-      << "\nserial number: " << FieldText(window, "SERIAL_NUMBER_TXT") << "\nTx-Date: " << FieldText(window, "TX_DATE")
-      << "\nRx-Date: " << FieldText(window, "RX_DATE") << "\n";
+void PrintUnitInformation(std::ostream& out, const Setup& setup) {
+  out << "model:" << setup.Text(kModelTypeField) << "\nID code: " << setup.Text("RC_ID_CODE")
+      << "\nserial number: " << setup.Text("SERIAL_NUMBER_TXT") << "\nTx-Date: " << setup.Text("TX_DATE")
+      << "\nRx-Date: " << setup.Text("RX_DATE") << "\n";
 }
 
 }  // namespace
@@ -101,27 +97,23 @@ void PrintMessages(std::ostream& out, const ScriptedUserInterface& ui) {
   }
 }
 
-void PrintUnitReport(std::ostream& out, MainWindow& window, const ScriptedUserInterface& ui, bool decoded, bool json,
+void PrintUnitReport(std::ostream& out, const Setup& setup, const ScriptedUserInterface& ui, bool decoded,
                      const std::optional<Bytes>& unitBytes) {
   const bool showUnit = decoded && unitBytes;
-  const BlockImage cells = UpperHalf(window);
+  const BlockImage cells = UpperHalf(setup);
   const BlockImage unit = showUnit ? ImageOfBytes(*unitBytes) : cells;
-  const std::vector<DecodingChange> changes = DecodingChanges(unit, cells);
-  if (json) {
-    nlohmann::ordered_json dump = DumpModel(window, ui.Records());
-    if (showUnit) {
-      dump["unitBytes"] = UnitBytesJson(unit);
-      dump["decodingChanges"] = DecodingChangesJson(changes);
-    }
-    out << dump.dump(2) << "\n";
-    return;
-  }
-  if (decoded) PrintUnitInformation(out, window);
+  if (decoded) PrintUnitInformation(out, setup);
   PrintMessages(out, ui);
   if (!decoded) return;
   out << (showUnit ? "image 1080-10FF as the unit holds it:\n" : "image 1080-10FF:\n");
   PrintImage(out, unit);
-  if (showUnit) PrintDecodingChanges(out, changes);
+  if (showUnit) PrintDecodingChanges(out, DecodingChanges(unit, cells));
+}
+
+void AddUnitBytes(nlohmann::ordered_json& dump, const Setup& setup, const Bytes& unitBytes) {
+  const BlockImage unit = ImageOfBytes(unitBytes);
+  dump["unitBytes"] = UnitBytesJson(unit);
+  dump["decodingChanges"] = DecodingChangesJson(DecodingChanges(unit, UpperHalf(setup)));
 }
 
 }  // namespace k9r

@@ -2,6 +2,7 @@
 
 #include "core/ByteMap.h"
 #include "core/CanonicalForm.h"
+#include "core/Setup.h"
 #include "core/SetupImage.h"
 #include "core/TextArguments.h"
 
@@ -37,6 +38,12 @@ std::optional<std::string> TakeLoadedSetup(Setup& setup) {
   const SettingsBytes canonical = CanonicalForm(setup.SettingsBlock(), setup.model).bytes;
   for (std::size_t i = 0; i < canonical.size(); ++i) setup.cells[Setup::kFirstBlockCell + i] = ByteText(canonical[i]);
   return std::nullopt;
+}
+
+bool IsSetupFirstIdCell(std::string_view text) { return text == "00" || text == "33"; }
+
+bool HoldsSetup(const Setup& setup) {
+  return IsSetupFirstIdCell(setup.cells[static_cast<std::size_t>(Setup::kFirstBlockCell)]);
 }
 
 }  // namespace k9r

@@ -11,6 +11,11 @@ namespace k9r {
 // Whether an ID code names a unit this program knows: it begins with 24 or 00.
 bool IsKnownIdCode(std::string_view idCode);
 
+// Whether cells whose first ID code cell (1080) holds this text hold a
+// setup: that byte is 00 or 33 in every setup.
+bool IsSetupFirstIdCell(std::string_view text);
+bool HoldsSetup(const Setup& setup);
+
 // Why a settings block with this ID code cannot be taken, in English with
 // its argument as %1 (the ID code, or the cells that hold no valid
 // digits), for the window to put in its language.

@@ -5,6 +5,7 @@
 
 #include "core/BaseConversion.h"
 #include "core/ByteMap.h"
+#include "core/SetupIdentity.h"
 
 namespace k9r {
 
@@ -20,8 +21,7 @@ int HexDigitValue(char c) {
 }  // namespace
 
 bool HoldsSetup(const SetupImage& image) {
-  const std::string& firstIdByte = image.CellText(ImageCellIndex(bytemap::kIdCode));
-  return firstIdByte == "00" || firstIdByte == "33";
+  return IsSetupFirstIdCell(image.CellText(ImageCellIndex(bytemap::kIdCode)));
 }
 
 int ImageCellIndex(int address) {

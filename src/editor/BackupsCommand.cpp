@@ -1,13 +1,13 @@
 // File > Backups: choosing one of the kept backups and loading it.
+#include "core/OwnWords.h"
 #include "device/LinkResult.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
-#include "editor/OwnWords.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/SetupFileHistory.h"
-#include "editor/UnitBackups.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
+#include "transfer/UnitBackups.h"
 
 namespace k9r {
 

@@ -7,6 +7,7 @@
 #include "editor/SettingsEdit.h"
 #include "editor/SettingsProjection.h"
 #include "editor/UnitTransfer.h"
+#include "transfer/UnitReading.h"
 
 namespace k9r {
 
@@ -31,9 +32,7 @@ bool UnitTransfer::ShowImageSettings() {
   WriteBlock(image, canonical.bytes);
 
   window_.Presets().KeepStoredBypass(false);
-  window_.Ui().SetBusy(false);
-  if (!canonical.settings.powerOnMode) {
-    window_.Ui().ShowMessage(MessageIcon::Error, " K9R Message", "1090H ==POWER ON MODE ERROR==", MessageButtons::Ok);
+  if (!AcceptPowerOnMode(window_.Ui(), canonical.settings)) {
     window_.EnableFormControls();
     return false;
   }

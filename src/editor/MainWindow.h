@@ -10,7 +10,7 @@
 #include "core/SetupImage.h"
 #include "editor/ControlSet.h"
 #include "words/EditorFeatures.h"
-#include "editor/LanguageMessages.h"
+#include "transfer/LanguageMessages.h"
 #include "editor/MainWindowLinkHost.h"
 #include "words/SettingWords.h"
 #include "words/WindowLanguage.h"

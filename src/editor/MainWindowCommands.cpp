@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "ProgramVersion.h"
+#include "core/OwnWords.h"
 #include "editor/AdvancedMode.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileHistory.h"
-#include "editor/OwnWords.h"
 #include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "editor/MainWindow.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 
 namespace k9r {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/OwnWords.h"
 #include "device/PortNames.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
-#include "editor/OwnWords.h"
 #include "editor/StatusLine.h"
 #include "files/ProgramSettings.h"
 

@@ -10,8 +10,8 @@
 #include "editor/PortSelector.h"
 #include "editor/SettingsEdit.h"
 #include "editor/SetupFileCommands.h"
-#include "editor/UnitBackups.h"
 #include "editor/UnitTransfer.h"
+#include "transfer/UnitBackups.h"
 #include "words/SettingsInWords.h"
 
 namespace k9r {

@@ -16,6 +16,7 @@
 #include "editor/UnsavedWork.h"
 #include "editor/WindowSetup.h"
 #include "files/TextFile.h"
+#include "transfer/SetupFileMessages.h"
 
 namespace k9r {
 
@@ -48,28 +49,13 @@ std::string SuggestedSetupName(MainWindow& window) {
          LocalTimeText(std::chrono::system_clock::now(), "%Y%m%d") + kSetupExtension;
 }
 
-enum class Outcome { Saved, SaveFailed, CompanionMissing, Loaded, LoadFailed };
+using Outcome = SetupFileOutcome;
 
 // detail: a note under the message, such as which companion file a load took.
 void Report(MainWindow& window, Outcome outcome, const std::string& detail = {}) {
-  struct Message {
-    int textNumber;
-    const char* english;
-    MessageIcon icon;
-  };
-  static constexpr Message kMessages[] = {
-      {6, "Saving is completed, to continue the program ..", MessageIcon::Information},
-      {7, "Saving is failed, to continue the program .", MessageIcon::Error},
-      {8, "Files not found,Please check???", MessageIcon::Warning},
-      {4, "Reading is successfully..", MessageIcon::Information},
-      {5, "Reading is failed..", MessageIcon::Error},
-  };
-  const Message& message = kMessages[static_cast<int>(outcome)];
+  TellSetupFileOutcome(window.Ui(), window.Messages(), outcome, detail);
   const bool failed = outcome == Outcome::SaveFailed || outcome == Outcome::CompanionMissing ||
                       outcome == Outcome::LoadFailed;
-  window.Ui().SetBusy(false);
-  window.Messages().Show(message.textNumber, message.english, kMessageTitle, message.icon, MessageButtons::Ok,
-                             detail);
   if (failed) window.EnableFormControls();
 }
 
@@ -89,17 +75,6 @@ class BusyPointer {
 
 bool WriteSetupFiles(MainWindow& window, const fs::path& mainFile, WriteOrder order) {
   return SaveSetupFile(SetupOfWindow(window), mainFile, window.Settings().CodePage(), order);
-}
-
-bool WriteUnitSetupFiles(MainWindow& window, const fs::path& mainFile, const UnitSetupContent& unit,
-                         WriteOrder order) {
-  Setup setup = SetupOfWindow(window);
-  setup.SetText("SERIAL_NUMBER_TXT", unit.serialNumber);
-  setup.SetText("TX_DATE", unit.productionDate);
-  setup.SetText("RX_DATE", unit.productionDate);
-  setup.SetText(kModelTypeField, unit.modelType);
-  std::copy(unit.cells.begin(), unit.cells.end(), setup.cells.begin() + Setup::kFirstBlockCell);
-  return SaveSetupFile(setup, mainFile, window.Settings().CodePage(), order);
 }
 
 bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {

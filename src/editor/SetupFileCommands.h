@@ -38,17 +38,6 @@ bool SaveSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
 bool WriteSetupFiles(MainWindow& window, const std::filesystem::path& mainFile,
                      WriteOrder order = WriteOrder::MainFileFirst);
 
-// A unit's own state: its unit information and its settings block.
-struct UnitSetupContent {
-  std::string serialNumber;
-  std::string productionDate;
-  std::string modelType;
-  ImageFileCells cells;
-};
-// The same four files for a unit's own state, with the window's contact
-// fields and remarks: what a write is about to replace.
-bool WriteUnitSetupFiles(MainWindow& window, const std::filesystem::path& mainFile, const UnitSetupContent& unit,
-                         WriteOrder order = WriteOrder::MainFileFirst);
 bool LoadSetupFiles(MainWindow& window, const std::filesystem::path& mainFile);
 
 // The settings block a setup file holds and the model it is for, read

@@ -2,15 +2,16 @@
 // the sequence goes on; only the two refusals below end the program.
 #include <string>
 
+#include "core/OwnWords.h"
 #include "editor/AdvancedMode.h"
-#include "editor/WindowSnapshot.h"
-#include "editor/UnsavedWork.h"
-#include "editor/EditorDefaults.h"
 #include "editor/DeviceLink.h"
+#include "editor/EditorDefaults.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileHistory.h"
-#include "editor/OwnWords.h"
 #include "editor/UnitFunctions.h"
+#include "editor/UnsavedWork.h"
+#include "editor/WindowSnapshot.h"
+#include "words/LanguageTable.h"
 
 namespace k9r {
 

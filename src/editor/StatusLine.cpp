@@ -1,9 +1,9 @@
 #include "editor/StatusLine.h"
 
+#include "core/OwnWords.h"
 #include "device/PortOpenFailure.h"
 #include "editor/ControlSet.h"
-#include "editor/OwnWords.h"
-#include "editor/UnitBackups.h"
+#include "transfer/UnitBackups.h"
 
 namespace k9r {
 

@@ -16,11 +16,8 @@ class MainWindow;
 // fields only display; the ID code changes only with the image.
 void BuildUnitInformation(ControlSet& controls);
 
-// The digit of a code byte text; for a text that is no code byte it says so
-// in a message and in SERIAL_NUMBER_TXT, and gives the error text instead.
-std::string TRANS_TO_NORMAL(MainWindow& window, std::string_view codeByteText);
-
-// RC_ID_CODE from the cells 1080-1087.
+// RC_ID_CODE from the cells 1080-1087; a bad byte of the ID code shows in
+// the ID code alone, the serial number the setup holds stays as it is.
 void ShowIdCode(MainWindow& window);
 // SERIAL_NUMBER_TXT from READ_MODTYPE_SN: eight code bytes separated by blanks.
 void ShowSerialNumber(MainWindow& window, std::string_view serialNumberBytes);

@@ -5,20 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "core/Setup.h"
 #include "core/SetupImage.h"
-#include "editor/UnitBackups.h"
 #include "editor/WindowSnapshot.h"
+#include "transfer/UnitBackups.h"
+#include "transfer/WriteConfirmation.h"
 
 namespace k9r {
 
 class DeviceLink;
+class LinkHost;
 class MainWindow;
-struct UnitInformation;
-struct WriteGoAhead;
-struct WriteRequest;
+class TransferLink;
+struct TransferSession;
 
-// Reading a unit (or the cells of a loaded file) into the editor, with the
-// repair of an erased unit, and writing the editor's image into a unit.
+// The window's Read and Write: the transfer service reads a unit into a
+// setup (with the repair of an erased unit) and writes the editor's image
+// into a unit; this shows what was read in the controls. It also decodes
+// the cells of a loaded file.
 class UnitTransfer {
  public:
 
@@ -43,63 +47,42 @@ class UnitTransfer {
   // link.
   void WriteSetupData();
   // Why the last write stopped before its erase, when it did.
-  enum class WriteStop { None, NothingToChange, NotConfirmed, OtherUnit, NoBackup };
+  using WriteStop = k9r::WriteStop;
   WriteStop LastWriteStop() const { return lastWriteStop_; }
 
  private:
   enum class Model { Standard, SixPair };
   enum class RunEnd { Decoded, Stopped };
-  enum class Identified { Known, Repaired, Refused };
+  enum class Identified { Known, Refused };
 
-  // What the editor showed before a read, to put back when the read ends
-  // without a unit to show.
-  using EditorState = WindowSnapshot;
-
-  // Where the image to decode comes from: the unit, the cells as they stand
-  // (a loaded setup), or the unit again right after its repair, which is
-  // not repaired a second time.
-  enum class ImageSource { Unit, Cells, RepairedUnit };
+  // Where the image to decode comes from: the unit, or the cells as they
+  // stand (a loaded setup).
+  enum class ImageSource { Unit, Cells };
 
   void TakeImage(ImageSource source);
-  RunEnd RunDecode(ImageSource source);
-  // Reads the unit and shows what identifies it; false when the read ended.
-  bool ReadUnit(ImageSource source, std::optional<Model>& modelFlag, const EditorState& before);
-  // Decides the model type, and repairs an erased unit.
-  Identified IdentifyImage(const std::optional<Model>& modelFlag, ImageSource source, const EditorState& before);
-  // An erased block is written back from the unit's newest backup, or
-  // gets the model's default settings, as the user chooses; without a
-  // backup it gets the defaults.
-  Identified RepairErasedUnit(ImageSource source, const EditorState& before);
-  // A repair that ended without a unit to show, having said why: the
-  // editor goes back to what it showed before the read.
-  Identified AbandonRepair(const EditorState& before);
-  enum class RepairChoice { Backup, Defaults, Leave };
-  RepairChoice AskHowToRepair(const std::string& serialNumber, const std::filesystem::path& backup);
-  void KeepBackup();
-  // In the write's session, before the erase: warns first when the unit is
-  // not the one the setup came from or would get another ID code; asks
-  // whether to write, with what the write changes in the unit; and keeps
-  // what the unit holds as a backup.
-  WriteGoAhead ConfirmBeforeErase(const std::string& device, const UnitInformation& unit,
-                                    const std::vector<std::uint8_t>& current, const std::vector<std::uint8_t>& image);
-  // What a successful write says of the settings it replaces: where they
-  // are kept, or that no backup of the unit exists.
-  std::string BackupNote(const std::string& serialNumber) const;
+  // Reads the unit through the transfer service, which shows what it read
+  // in the controls (ShowReadSetup).
+  RunEnd ReadUnit();
+  RunEnd DecodeShownCells();
+  // Puts a setup read into the controls and shows its settings; the setup
+  // takes the cells as the controls put them.
+  bool ShowReadSetup(Setup& setup);
+  // Decides the model type of the cells as they stand; a refusal puts
+  // back what the editor showed before.
+  Identified IdentifyCells(const WindowSnapshot& before);
 
-  EditorState SaveEditorState() const;
-  void RestoreEditorState(const EditorState& state);
   void ApplyLayout(Model model);
-  void Refuse(const std::string& text, const EditorState& before);
+  void Refuse(const std::string& text, const WindowSnapshot& before);
 
-  // The image of cells 128-255 and the model type, as a write takes them.
-  WriteRequest WriteRequestFromCells() const;
+  // The transfer service's session on the window's link, progress bar,
+  // messages and backups.
+  TransferSession Session(TransferLink& link, LinkHost& host) const;
   DeviceLink& Link() const;
 
   MainWindow& window_;
   bool lastReadDecoded_ = false;
   bool lastImageAccepted_ = false;
   UnitBackups backups_;
-  std::string lastWriteBackup_;  // what the last write replaced, kept before its erase
   WriteStop lastWriteStop_ = WriteStop::None;
 };
 

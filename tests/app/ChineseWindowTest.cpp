@@ -15,7 +15,7 @@
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "words/WindowLanguage.h"

@@ -14,7 +14,7 @@
 #include "core/Clock.h"
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 
 namespace k9r {
 namespace {

@@ -16,7 +16,7 @@
 #include "editor/MainWindow.h"
 #include "editor/ModePanel.h"
 #include "editor/PairEditing.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 
 namespace k9r {
 namespace {

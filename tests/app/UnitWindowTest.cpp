@@ -14,7 +14,7 @@
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "sim/DemoUnit.h"
 
 namespace k9r {

@@ -22,7 +22,7 @@
 #include "editor/AdvancedMode.h"
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "editor/UnitFunctions.h"
 
 namespace k9r {

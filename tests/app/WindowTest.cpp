@@ -23,7 +23,7 @@
 #include "core/Clock.h"
 #include "editor/EditHistory.h"
 #include "editor/MainWindow.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 
 namespace k9r {
 namespace {

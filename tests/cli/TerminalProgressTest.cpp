@@ -5,27 +5,24 @@
 
 #include <sstream>
 
-#include "editor/Controls.h"
-
 namespace k9r {
 namespace {
 
 TEST(TerminalProgressTest, RewritesOneLineAsTheBarMovesOrItsStepChangesAndErasesItAtTheEnd) {
-  ProgressBar bar("ProgressBar1");
   std::ostringstream err;
   {
-    TerminalProgress progress(bar, "k9r write", err, true);
-    bar.SetValue(10);
+    TerminalProgress progress("k9r write", err, true);
+    progress.SetValue(10);
     progress.Update();  // before the link names a step
-    bar.SetStep("connecting");
+    progress.SetStep("connecting");
     progress.Update();
     progress.Update();  // no move, no new line
-    bar.SetValue(20);
-    bar.SetStep("erasing");
+    progress.SetValue(20);
+    progress.SetStep("erasing");
     progress.Update();
-    bar.SetStep("writing");  // the same value, another step
+    progress.SetStep("writing");  // the same value, another step
     progress.Update();
-    bar.SetValue(100);
+    progress.SetValue(100);
     progress.Update();
     progress.Finish();
     err << "written\n";
@@ -40,11 +37,10 @@ TEST(TerminalProgressTest, RewritesOneLineAsTheBarMovesOrItsStepChangesAndErases
 }
 
 TEST(TerminalProgressTest, ShowsNothingWhereNobodyWatches) {
-  ProgressBar bar("ProgressBar1");
   std::ostringstream err;
   {
-    TerminalProgress progress(bar, "k9r write", err, false);
-    bar.SetValue(50);
+    TerminalProgress progress("k9r write", err, false);
+    progress.SetValue(50);
     progress.Update();
   }
   EXPECT_EQ(err.str(), "");

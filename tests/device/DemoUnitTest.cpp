@@ -13,7 +13,7 @@
 #include "device/TermiosSerialPort.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "editor/UnitTransfer.h"
 #include "sim/DemoUnit.h"
 #include "support/UnitSimProcess.h"

@@ -6,8 +6,8 @@
 
 #include "core/SetupImage.h"
 #include "device/UnitLink.h"
-#include "editor/ScriptedUserInterface.h"
-#include "editor/StandaloneLinkHost.h"
+#include "core/ScriptedUserInterface.h"
+#include "transfer/StandaloneLinkHost.h"
 #include "sim/DemoUnit.h"
 #include "sim/FakeSerialPort.h"
 

@@ -11,8 +11,8 @@
 
 #include "device/TermiosSerialPort.h"
 #include "device/UnitLink.h"
-#include "editor/ScriptedUserInterface.h"
-#include "editor/StandaloneLinkHost.h"
+#include "core/ScriptedUserInterface.h"
+#include "transfer/StandaloneLinkHost.h"
 #include "support/UnitSimProcess.h"
 
 namespace k9r {

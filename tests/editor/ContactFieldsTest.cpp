@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "editor/ContactFields.h"
 #include "editor/MainWindow.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 
 namespace k9r {
 namespace {

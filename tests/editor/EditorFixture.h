@@ -8,7 +8,7 @@
 #include "core/Clock.h"
 #include "core/SetupImage.h"
 #include "editor/MainWindow.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 
 namespace k9r {
 

@@ -14,7 +14,7 @@
 #include "editor/MainWindow.h"
 #include "editor/ModelDump.h"
 #include "editor/PairEditing.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "editor/UnitTransfer.h"
 #include "TempFolder.h"
 

@@ -11,7 +11,7 @@
 #include "ProgramVersion.h"
 #include "editor/MainWindow.h"
 #include "editor/ModelDump.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "words/SettingsReportContent.h"
 #include "editor/UnitTransfer.h"
 #include "files/ProgramSettings.h"

@@ -12,7 +12,7 @@
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
 #include "core/Clock.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace k9r {

@@ -1,7 +1,7 @@
 // What a read tells the user: its message once the form shows what was
 // read, no unsaved changes while it runs, and a status bar that names why
 // no unit could be reached.
-#include "editor/OwnWords.h"
+#include "core/OwnWords.h"
 #include "editor/StatusLine.h"
 #include "editor/UnsavedWork.h"
 #include "editor/UnitFixture.h"

@@ -6,7 +6,7 @@
 #include "editor/ControlText.h"
 #include "editor/MainWindow.h"
 #include "editor/ModelDump.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "editor/SetupFileCommands.h"
 #include "files/ProgramSettings.h"
 #include "TempFolder.h"

@@ -12,7 +12,7 @@
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "editor/UnitTransfer.h"
 #include "files/ImageLine.h"
 #include "files/TextFile.h"

@@ -5,7 +5,7 @@
 #include "core/Clock.h"
 #include "editor/ControlText.h"
 #include "editor/MainWindow.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 
 namespace k9r {
 namespace {

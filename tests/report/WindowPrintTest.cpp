@@ -13,7 +13,7 @@
 #include "core/Clock.h"
 #include "core/SetupImage.h"
 #include "editor/MainWindow.h"
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 #include "report/PagePrinting.h"
 #include "report/QtWindowPrinter.h"
 #include "report/WindowCapture.h"

@@ -1,4 +1,8 @@
-#include "editor/LinkMessages.h"
+#include "transfer/LinkMessages.h"
+
+#include "core/OwnWords.h"
+#include "device/PortOpenFailure.h"
+#include "transfer/LanguageMessages.h"
 
 namespace k9r {
 
@@ -35,12 +39,28 @@ Wording WordingOf(LinkEvent event) {
   return {-1, nullptr, kStatusTitle, MessageIcon::Error};
 }
 
+std::string DetailInWindowLanguage(const UserInterface& ui, const LinkNotice& notice, const std::string& detail) {
+  if (notice.portOpenError == 0) return detail;
+  const PortOpenWords words = WordsFor(DiagnosePortOpenFailure(notice.device, notice.portOpenError));
+  return OwnWords(ui, words.text, words.arguments);
+}
+
 }  // namespace
 
 LinkMessage MessageFor(const LinkNotice& notice) {
   const Wording wording = WordingOf(notice.event);
   if (!wording.text) return {wording.textNumber, notice.detail, wording.title, wording.icon, {}};
   return {wording.textNumber, wording.text, wording.title, wording.icon, notice.detail};
+}
+
+void ShowLinkNotice(UserInterface& ui, const LanguageMessages& messages, const LinkNotice& notice) {
+  const LinkMessage message = MessageFor(notice);
+  if (message.textNumber < 0) {
+    ui.ShowMessage(message.icon, ui.Translate(message.title), ui.Translate(message.text), MessageButtons::Ok);
+  } else {
+    messages.Show(message.textNumber, message.text, message.title, message.icon, MessageButtons::Ok,
+                  DetailInWindowLanguage(ui, notice, message.detail));
+  }
 }
 
 }  // namespace k9r

@@ -21,4 +21,9 @@ struct LinkMessage {
 // What the user sees when the link tells of `notice`.
 LinkMessage MessageFor(const LinkNotice& notice);
 
+class LanguageMessages;
+// Shows the notice in the window's language: a port that did not open is
+// worded here; the link's other causes stay in its words.
+void ShowLinkNotice(UserInterface& ui, const LanguageMessages& messages, const LinkNotice& notice);
+
 }  // namespace k9r

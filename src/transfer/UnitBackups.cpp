@@ -1,4 +1,4 @@
-#include "editor/UnitBackups.h"
+#include "transfer/UnitBackups.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,12 +8,11 @@
 #include "core/Clock.h"
 #include "core/DigitCode.h"
 #include "core/SetupImage.h"
+#include "device/ProductData.h"
 #include "files/ImageLine.h"
 #include "files/SetupFile.h"
+#include "files/SetupFileStore.h"
 #include "files/TextFile.h"
-#include "device/ProductData.h"
-#include "editor/MainWindow.h"
-#include "editor/SetupFileCommands.h"
 
 namespace k9r {
 
@@ -98,27 +97,38 @@ bool SameUnitState(const fs::path& a, const fs::path& b, const std::string& code
 
 }  // namespace
 
-std::optional<fs::path> UnitBackups::Keep(MainWindow& window, const std::string& serialNumber,
+Setup WithUnitContent(Setup setup, const UnitSetupContent& unit) {
+  setup.SetText("SERIAL_NUMBER_TXT", unit.serialNumber);
+  setup.SetText("TX_DATE", unit.productionDate);
+  setup.SetText("RX_DATE", unit.productionDate);
+  setup.SetText(kModelTypeField, unit.modelType);
+  std::copy(unit.cells.begin(), unit.cells.end(), setup.cells.begin() + Setup::kFirstBlockCell);
+  return setup;
+}
+
+std::optional<fs::path> UnitBackups::Keep(const Setup& read, const std::string& serialNumber,
+                                          const std::string& codePage,
                                           std::chrono::system_clock::time_point readAt) const {
   if (!Enabled()) return std::nullopt;
   const std::optional<fs::path> newest = Latest(serialNumber);
   const std::optional<fs::path> kept =
-      KeptWhole(NewBackupFile(serialNumber, readAt, ""), [&window](const fs::path& mainFile) {
-        return WriteSetupFiles(window, mainFile, WriteOrder::MainFileLast);
+      KeptWhole(NewBackupFile(serialNumber, readAt, ""), [&](const fs::path& mainFile) {
+        return SaveSetupFile(read, mainFile, codePage, WriteOrder::MainFileLast);
       });
   // A unit read as its newest backup holds it adds nothing to its history.
-  if (kept && newest && SameUnitState(*kept, *newest, window.Settings().CodePage())) {
+  if (kept && newest && SameUnitState(*kept, *newest, codePage)) {
     RemoveBackup(*kept);
     return newest;
   }
   return kept;
 }
 
-std::optional<fs::path> UnitBackups::KeepBeforeWrite(MainWindow& window, const UnitSetupContent& unit,
+std::optional<fs::path> UnitBackups::KeepBeforeWrite(const Setup& written, const UnitSetupContent& unit,
+                                                     const std::string& codePage,
                                                      std::chrono::system_clock::time_point readAt) const {
   if (!Enabled()) return std::nullopt;
   return KeptWhole(NewBackupFile(unit.serialNumber, readAt, "-before-write"), [&](const fs::path& mainFile) {
-    return WriteUnitSetupFiles(window, mainFile, unit, WriteOrder::MainFileLast);
+    return SaveSetupFile(WithUnitContent(written, unit), mainFile, codePage, WriteOrder::MainFileLast);
   });
 }
 

@@ -1,17 +1,14 @@
-// What a write asks and checks in its own session before it erases
-// anything: that the unit is the one the setup belongs to and keeps its ID
-// code; whether to write, with what it changes in the unit; and that what
-// the unit holds is kept as a backup first.
+#include "transfer/WriteConfirmation.h"
+
 #include <algorithm>
 #include <chrono>
 
 #include "core/ByteMap.h"
 #include "core/DigitCode.h"
+#include "core/OwnWords.h"
 #include "core/SetupImage.h"
-#include "device/UnitLink.h"
-#include "editor/MainWindow.h"
-#include "editor/OwnWords.h"
-#include "editor/UnitTransfer.h"
+#include "transfer/LanguageMessages.h"
+#include "transfer/UnitBackups.h"
 #include "words/SettingsInWords.h"
 
 namespace k9r {
@@ -35,9 +32,11 @@ bool IsErasedBlock(const Bytes& block) {
 
 }  // namespace
 
-WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const UnitInformation& unit, const Bytes& current, const Bytes& image) {
+WriteGoAhead WriteConfirmation::BeforeErase(const UnitInformation& unit, const Bytes& current, const Bytes& image) {
   const std::optional<std::string> serialNumber = SerialNumberOf(unit);
-  UserInterface& ui = window_.Ui();
+  UserInterface& ui = asking_.ui;
+  const UnitBackups& backups = asking_.backups;
+  const std::string& device = device_;
   const std::string title = OwnWords(ui, " K9R Message");
   const std::string unitSerial = serialNumber.value_or(OwnWords(ui, "with an unreadable serial number"));
   // A unit that holds every byte of the setup already is neither erased
@@ -46,11 +45,11 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
     ui.ShowMessage(MessageIcon::Information, title,
                    OwnWords(ui, "Unit %1 holds this setup already: nothing was written.", {unitSerial}),
                    MessageButtons::Ok);
-    lastWriteStop_ = WriteStop::NothingToChange;
+    stop_ = WriteStop::NothingToChange;
     return {false, {}, {}, {}};
   }
   // Which unit is written is settled before what is written into it.
-  const std::string setupSerial = window_.Controls().Get<TextField>("SERIAL_NUMBER_TXT").Text();
+  const std::string setupSerial = setup_.Text("SERIAL_NUMBER_TXT");
   const std::string unitId = IdCodeOf(current);
   const std::string setupId = IdCodeOf(image);
   const bool otherUnit = !setupSerial.empty() && setupSerial != unitSerial;
@@ -68,35 +67,35 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
     text += "\n\n" + OwnWords(ui, "Write this setup into unit %1 anyway?", {unitSerial});
     const MessageAnswer answer = ui.ShowMessage(MessageIcon::Warning, title, text, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
-      lastWriteStop_ = WriteStop::OtherUnit;
+      stop_ = WriteStop::OtherUnit;
       return {false, {}, {}, {}};
     }
   }
 
   const std::vector<std::string> changes =
-      ChangesInWords(window_.Words(), current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
+      ChangesInWords(asking_.words, current, image, unit.IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard);
   std::string changeList;
   for (const std::string& change : changes) changeList += "\n  " + change;
   const std::string detail = OwnWords(ui, "What this write changes in unit %1:", {unitSerial}) + changeList;
-  if (window_.Messages().Show(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
+  if (asking_.messages.Show(9, "Do you want to Write DATA to R/C ???`", " K9R Message", MessageIcon::Question,
                                   MessageButtons::YesNo, detail) != MessageAnswer::Yes) {
-    lastWriteStop_ = WriteStop::NotConfirmed;
+    stop_ = WriteStop::NotConfirmed;
     return {false, {}, {}, {}};
   }
   WriteGoAhead goAhead;
   for (const std::string& change : changes) goAhead.notes.push_back("change: " + change);
 
-  lastWriteBackup_.clear();
-  if (!backups_.Enabled()) return goAhead;
+  backup_.clear();
+  if (!backups.Enabled()) return goAhead;
   if (IsErasedBlock(current)) {
     // An erased block is no setting of the unit's: what may be needed to
     // put its settings back is its newest backup that holds settings.
-    const auto kept = backups_.LatestSettings(serialNumber.value_or("unknown"), window_.Settings().CodePage());
-    lastWriteBackup_ = kept ? kept->mainFile.string() : std::string();
-    goAhead.backup = lastWriteBackup_;
+    const auto kept = backups.LatestSettings(serialNumber.value_or("unknown"), asking_.codePage);
+    backup_ = kept ? kept->mainFile.string() : std::string();
+    goAhead.backup = backup_;
     goAhead.afterSuccess = BackupNote(serialNumber.value_or("unknown"));
     goAhead.notes.push_back(kept ? "the settings block is erased: no backup is taken of it; the unit's newest "
-                                   "backup is " + lastWriteBackup_
+                                   "backup is " + backup_
                                  : "the settings block is erased, and no backup of the unit holds settings");
     return goAhead;
   }
@@ -105,9 +104,9 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
   replaced.productionDate = ProductionDateText(unit.DateText());
   replaced.modelType = unit.IsSixPairModel() ? kSixPairModelText : kStandardModelText;
   for (std::size_t i = 0; i < replaced.cells.size() && i < current.size(); ++i) replaced.cells[i] = ByteText(current[i]);
-  if (const auto kept = backups_.KeepBeforeWrite(window_, replaced, std::chrono::system_clock::now())) {
-    lastWriteBackup_ = kept->string();
-    goAhead.backup = lastWriteBackup_;
+  if (const auto kept = backups.KeepBeforeWrite(setup_, replaced, asking_.codePage, std::chrono::system_clock::now())) {
+    backup_ = kept->string();
+    goAhead.backup = backup_;
     goAhead.afterSuccess = BackupNote(replaced.serialNumber);
     return goAhead;
   }
@@ -118,22 +117,22 @@ WriteGoAhead UnitTransfer::ConfirmBeforeErase(const std::string& device, const U
                           "The setup was not written: the settings unit %1 holds could not be kept as a backup in %2 "
                           "(is the disk full or the folder read-only?).\nNothing was erased or written: the unit on "
                           "%3 is unchanged. Make room there, then write again.",
-                          {replaced.serialNumber, backups_.Folder().string(), device}),
+                          {replaced.serialNumber, backups.Folder().string(), device}),
                  MessageButtons::Ok);
-  lastWriteStop_ = WriteStop::NoBackup;
+  stop_ = WriteStop::NoBackup;
   goAhead.proceed = false;
   return goAhead;
 }
 
-std::string UnitTransfer::BackupNote(const std::string& serialNumber) const {
-  const UserInterface& ui = window_.Ui();
-  if (!lastWriteBackup_.empty()) {
+std::string WriteConfirmation::BackupNote(const std::string& serialNumber) const {
+  const UserInterface& ui = asking_.ui;
+  if (!backup_.empty()) {
     return OwnWords(ui,
                     "The settings unit %1 held before this write are kept in\n%2\n"
                     "Load that file and write it to put them back.",
-                    {serialNumber, lastWriteBackup_});
+                    {serialNumber, backup_});
   }
-  const auto latest = backups_.Latest(serialNumber);
+  const auto latest = asking_.backups.Latest(serialNumber);
   return latest ? OwnWords(ui,
                            "The settings unit %1 held when it was last read are kept in\n%2\n"
                            "Load that file and write it to put them back.",

@@ -1,4 +1,4 @@
-#include "editor/ScriptedUserInterface.h"
+#include "core/ScriptedUserInterface.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/OwnWords.h"
+#include "core/OwnWords.h"
 
 #include "core/UserInterface.h"
 

@@ -1,4 +1,4 @@
-#include "editor/LanguageMessages.h"
+#include "transfer/LanguageMessages.h"
 
 #include "words/WindowLanguage.h"
 

@@ -1,6 +1,6 @@
-#include "editor/StandaloneLinkHost.h"
+#include "transfer/StandaloneLinkHost.h"
 
-#include "editor/LinkMessages.h"
+#include "transfer/LinkMessages.h"
 
 namespace k9r {
 

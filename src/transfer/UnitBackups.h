@@ -7,12 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "core/Setup.h"
 #include "device/LinkResult.h"
-#include "editor/SetupFileCommands.h"
+#include "files/ImageLine.h"
 
 namespace k9r {
 
-class MainWindow;
+// A unit's own state: its unit information and its settings block.
+struct UnitSetupContent {
+  std::string serialNumber;
+  std::string productionDate;
+  std::string modelType;
+  ImageFileCells cells;
+};
+
+// The setup with a unit's own state in place of its unit information and
+// settings block; its contact fields and remarks stay.
+Setup WithUnitContent(Setup setup, const UnitSetupContent& unit);
 
 // Every unit read is kept as a setup (the four files of Save) in a folder of
 // its serial number, named by the time of the read, so that the settings a
@@ -25,14 +36,18 @@ class UnitBackups {
   bool Enabled() const { return !folder_.empty(); }
   const std::filesystem::path& Folder() const { return folder_; }
 
-  // Writes the window's setup as read from unit serialNumber: the main
-  // file's path, or nullopt when it could not be written. A read that finds
-  // the unit as its newest backup holds it (settings block, unit
-  // information, model) keeps no new one and gives that backup's path.
-  std::optional<std::filesystem::path> Keep(MainWindow& window, const std::string& serialNumber,
+  // Writes the setup as read from unit serialNumber, its files in
+  // codePage: the main file's path, or nullopt when it could not be
+  // written. A read that finds the unit as its newest backup holds it
+  // (settings block, unit information, model) keeps no new one and gives
+  // that backup's path.
+  std::optional<std::filesystem::path> Keep(const Setup& read, const std::string& serialNumber,
+                                            const std::string& codePage,
                                             std::chrono::system_clock::time_point readAt) const;
-  // Writes what unit.serialNumber held just before a write replaced it.
-  std::optional<std::filesystem::path> KeepBeforeWrite(MainWindow& window, const UnitSetupContent& unit,
+  // Writes what unit.serialNumber held just before a write replaced it,
+  // with the contact fields and remarks of the setup being written.
+  std::optional<std::filesystem::path> KeepBeforeWrite(const Setup& written, const UnitSetupContent& unit,
+                                                       const std::string& codePage,
                                                        std::chrono::system_clock::time_point readAt) const;
   // A kept backup as the Backups list shows it.
   struct KeptBackup {
