@@ -150,11 +150,16 @@ inline CellTexts DefaultImageCells(bool sixPair) {
 // Runs trials 1..trials, or only the one whose seed is in the environment
 // variable seedVariable, so that a failure is replayed by its seed. A trial
 // answers what went wrong, empty when nothing did; three failures are enough.
+// K9R_PROPERTY_TRIALS caps the number of trials, for builds that run every
+// trial many times slower (the sanitized one).
 inline void RunSeededTrials(const char* seedVariable, std::uint32_t trials,
                             const std::function<std::string(std::uint32_t)>& trial) {
   if (const char* seed = std::getenv(seedVariable)) {
     EXPECT_EQ(trial(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10))), "");
     return;
+  }
+  if (const char* cap = std::getenv("K9R_PROPERTY_TRIALS")) {
+    trials = std::min(trials, static_cast<std::uint32_t>(std::strtoul(cap, nullptr, 10)));
   }
   int failures = 0;
   for (std::uint32_t seed = 1; seed <= trials && failures < 3; ++seed) {
