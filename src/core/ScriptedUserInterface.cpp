@@ -87,27 +87,22 @@ std::optional<int> ScriptedUserInterface::ChooseItem(const std::string& prompt, 
 
 std::optional<std::string> ScriptedUserInterface::InputBox(const std::string& prompt, const std::string& title,
                                                            const std::string& /*defaultText*/) {
-  Record record{"input", MessageIcon::None, title, prompt, MessageButtons::OkCancel, "cancel", false};
-  std::optional<std::string> result;
-  const Answer* answer = TakeAnswer({Answer::Kind::Text, Answer::Kind::Cancel});
-  if (!answer) {
-    record.unanswered = true;
-  } else if (answer->kind == Answer::Kind::Text) {
-    result = answer->text;
-    record.answer = answer->text;
-  }
-  records_.push_back(std::move(record));
-  return result;
+  return TakeTextAnswer({"input", MessageIcon::None, title, prompt, MessageButtons::OkCancel, "cancel", false},
+                        Answer::Kind::Text);
 }
 
 std::optional<std::string> ScriptedUserInterface::FileDialog(const char* kind, const FileDialogRequest& request) {
   lastFileDialog_ = request;
-  Record record{kind, MessageIcon::None, request.title, request.filter, MessageButtons::OkCancel, "cancel", false};
+  return TakeTextAnswer({kind, MessageIcon::None, request.title, request.filter, MessageButtons::OkCancel, "cancel", false},
+                        Answer::Kind::File);
+}
+
+std::optional<std::string> ScriptedUserInterface::TakeTextAnswer(Record record, Answer::Kind kind) {
   std::optional<std::string> result;
-  const Answer* answer = TakeAnswer({Answer::Kind::File, Answer::Kind::Cancel});
+  const Answer* answer = TakeAnswer({kind, Answer::Kind::Cancel});
   if (!answer) {
     record.unanswered = true;
-  } else if (answer->kind == Answer::Kind::File) {
+  } else if (answer->kind == kind) {
     result = answer->text;
     record.answer = answer->text;
   }

@@ -45,10 +45,10 @@ class ScriptedUserInterface : public UserInterface {
 
   MessageAnswer ShowMessage(MessageIcon icon, const std::string& title, const std::string& text,
                             MessageButtons buttons) override;
-  // Takes a text answer: the item of that text, or of that number (1 for
-  // the first).
   // Recorded as a document shown (the file as its text); nothing to answer.
   void ShowDocument(const std::string& title, const std::string& file) override;
+  // Takes a text answer: the item of that text, or of that number (1 for
+  // the first).
   std::optional<int> ChooseItem(const std::string& prompt, const std::string& title,
                                 const std::vector<std::string>& items) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
@@ -68,6 +68,9 @@ class ScriptedUserInterface : public UserInterface {
   // Takes the next queued answer if it is of one of the given kinds.
   const Answer* TakeAnswer(std::initializer_list<Answer::Kind> fitting);
   std::optional<std::string> FileDialog(const char* kind, const FileDialogRequest& request);
+  // An input box or file dialog answered with a text of the given kind or
+  // cancelled; recorded either way.
+  std::optional<std::string> TakeTextAnswer(Record record, Answer::Kind kind);
 
   std::deque<Answer> answers_;
   Answer taken_{};
