@@ -1,14 +1,18 @@
 #include "cli/DecodeCommand.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "cli/FileArgument.h"
-#include "cli/ScriptRunner.h"
 #include "cli/SettingsOptions.h"
+#include "cli/UnitReport.h"
 #include "cli/UsageError.h"
 #include "cli/WindowDump.h"
-#include "editor/SetupFileCommands.h"
+#include "core/ScriptedUserInterface.h"
+#include "transfer/LanguageMessages.h"
+#include "transfer/SetupFileLoading.h"
+#include "words/LanguageOfRun.h"
 
 namespace k9r {
 
@@ -48,13 +52,14 @@ int RunDecodeCommand(int argc, char** argv, std::ostream& out, std::ostream& err
   auto settings = options.MakeSettings(err);
   if (!settings) return 2;
 
-  // The window's model as a script drives it: loaded and dumped.
-  ScriptRunner runner;
-  runner.Window().SetSettings(std::move(*settings));
-  runner.Window().StartUp();
-  const bool loaded = LoadSetupFiles(runner.Window(), mainFile);
-  PrintWindowReport(out, runner.Window(), runner.Ui(), loaded, json);
-  return loaded ? 0 : 1;
+  if (json) return DecodeIntoWindowForDump(mainFile, std::move(*settings), out);
+
+  ScriptedUserInterface ui;
+  const RunLanguage language = LanguageOfRun(*settings);
+  const LanguageMessages messages(ui, language.language);
+  const std::optional<Setup> setup = LoadSetupForEditing(ui, messages, mainFile, settings->CodePage());
+  PrintUnitReport(out, setup.value_or(Setup{}), ui, setup.has_value());
+  return setup ? 0 : 1;
 }
 
 }  // namespace k9r

@@ -5,7 +5,6 @@
 #include "cli/ScriptRunner.h"
 #include "cli/TerminalProgress.h"
 #include "cli/UnitReport.h"
-#include "editor/ControlText.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/ModelDump.h"
@@ -15,17 +14,26 @@
 
 namespace k9r {
 
-void PrintWindowReport(std::ostream& out, MainWindow& window, const ScriptedUserInterface& ui, bool decoded, bool json,
-                       const std::optional<std::vector<std::uint8_t>>& unitBytes) {
-  Setup setup = SetupOfWindow(window);
-  setup.SetText("RC_ID_CODE", ControlText(window.Controls(), "RC_ID_CODE"));
-  if (!json) {
-    PrintUnitReport(out, setup, ui, decoded, unitBytes);
-    return;
-  }
-  nlohmann::ordered_json dump = DumpModel(window, ui.Records());
-  if (decoded && unitBytes) AddUnitBytes(dump, setup, *unitBytes);
+namespace {
+
+// The window the script runner drives, printed as the script action dump
+// prints it; after a read, with the unit's bytes and what the decoding
+// changed of them.
+void PrintWindowDump(std::ostream& out, ScriptRunner& runner, const std::vector<std::uint8_t>* unitBytes) {
+  nlohmann::ordered_json dump = DumpModel(runner.Window(), runner.Ui().Records());
+  if (unitBytes) AddUnitBytes(dump, SetupOfWindow(runner.Window()), *unitBytes);
   out << dump.dump(2) << "\n";
+}
+
+}  // namespace
+
+int DecodeIntoWindowForDump(const std::string& mainFile, ProgramSettings settings, std::ostream& out) {
+  ScriptRunner runner;
+  runner.Window().SetSettings(std::move(settings));
+  runner.Window().StartUp();
+  const bool loaded = LoadSetupFiles(runner.Window(), mainFile);
+  PrintWindowDump(out, runner, nullptr);
+  return loaded ? 0 : 1;
 }
 
 int ReadIntoWindowForDump(const UnitChoice& unit, ProgramSettings settings, const std::string& saveFile, bool quiet,
@@ -56,7 +64,8 @@ int ReadIntoWindowForDump(const UnitChoice& unit, ProgramSettings settings, cons
   }
   runner.RunClock().OnRealPump({});
   DisconnectUnit(runner, unit, err);
-  PrintWindowReport(out, window, runner.Ui(), decoded, true, window.Link().LastResult().image);
+  const auto& unitBytes = window.Link().LastResult().image;
+  PrintWindowDump(out, runner, decoded && unitBytes ? &*unitBytes : nullptr);
   return succeeded ? 0 : 1;
 }
 

@@ -4,9 +4,6 @@
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
 
-#include <algorithm>
-
-#include "core/OwnWords.h"
 #include "core/SetupIdentity.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
@@ -16,6 +13,7 @@
 #include "editor/UnitInformation.h"
 #include "editor/WindowSetup.h"
 #include "editor/WindowTransferLink.h"
+#include "transfer/SetupRefusal.h"
 #include "transfer/TransferSession.h"
 #include "transfer/UnitReading.h"
 
@@ -122,21 +120,10 @@ UnitTransfer::Identified UnitTransfer::IdentifyCells(const WindowSnapshot& befor
   }
   modelType.SetText(kUnknownModelText);
   window_.ProgressBar1().SetValue(100);
-  // Cells that hold no digits show error texts in the ID code field.
-  const bool readable = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const UserInterface& ui = window_.Ui();
-  const IdCodeRefusal why = RefusalOfIdCode(false, readable ? std::optional(id) : std::nullopt);
-  Refuse(OwnWords(ui, why.english, {why.argument}) + "\n" +
-             OwnWords(ui, "The settings were not taken into the editor, which still shows what it showed before."),
-         before);
-  return Identified::Refused;
-}
-
-void UnitTransfer::Refuse(const std::string& text, const WindowSnapshot& before) {
-  window_.Ui().SetBusy(false);
-  window_.Ui().ShowMessage(MessageIcon::Warning, OwnWords(window_.Ui(), " K9R Message"), text, MessageButtons::Ok);
+  RefuseIdCode(window_.Ui(), false, id);
   before.Restore(window_);
   window_.EnableFormControls();
+  return Identified::Refused;
 }
 
 void UnitTransfer::ApplyLayout(Model model) {

@@ -72,7 +72,6 @@ class UnitTransfer {
   Identified IdentifyCells(const WindowSnapshot& before);
 
   void ApplyLayout(Model model);
-  void Refuse(const std::string& text, const WindowSnapshot& before);
 
   // The transfer service's session on the window's link, progress bar,
   // messages and backups.

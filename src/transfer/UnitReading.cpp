@@ -3,7 +3,6 @@
 // without a unit to show leaves the setup shown before.
 #include "transfer/UnitReading.h"
 
-#include <algorithm>
 #include <chrono>
 #include <span>
 
@@ -17,6 +16,7 @@
 #include "device/LinkHost.h"
 #include "transfer/LanguageMessages.h"
 #include "transfer/LinkMessages.h"
+#include "transfer/SetupRefusal.h"
 #include "transfer/UnitBackups.h"
 #include "transfer/UnitInformationText.h"
 #include "transfer/UnitWriting.h"
@@ -43,15 +43,19 @@ bool AcceptPowerOnMode(UserInterface& ui, const UnitSettings& settings) {
   return false;
 }
 
-bool ShowInCanonicalForm(UserInterface& ui, LinkHost& host, Setup& setup) {
-  const CanonicalBlock canonical = CanonicalForm(setup.SettingsBlock(), setup.model);
+UnitSettings PutInCanonicalForm(Setup& setup) {
+  CanonicalBlock canonical = CanonicalForm(setup.SettingsBlock(), setup.model);
   for (std::size_t i = 0; i < canonical.bytes.size(); ++i) {
     const std::string text = ByteText(canonical.bytes[i]);
     std::string& cell = setup.cells[Setup::kFirstBlockCell + i];
     // Only what differs is written, as the window writes it.
     if (CellByte(cell) != canonical.bytes[i]) cell = text;
   }
-  if (!AcceptPowerOnMode(ui, canonical.settings)) return false;
+  return std::move(canonical.settings);
+}
+
+bool ShowInCanonicalForm(UserInterface& ui, LinkHost& host, Setup& setup) {
+  if (!AcceptPowerOnMode(ui, PutInCanonicalForm(setup))) return false;
   host.SetProgress(100);
   return true;
 }
@@ -141,12 +145,7 @@ UnitReading::Identified UnitReading::Identify(bool afterRepair, Setup& setup) {
   // Only a block this very read found erased is repaired.
   if (last_.BlockErased()) return RepairErasedUnit(afterRepair, setup);
   session_.host.SetProgress(100);
-  // Cells that hold no digits show error texts in the ID code.
-  const bool readable = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const UserInterface& ui = session_.ui;
-  const IdCodeRefusal why = RefusalOfIdCode(true, readable ? std::optional(id) : std::nullopt);
-  Refuse(OwnWords(ui, why.english, {why.argument}) + "\n" +
-         OwnWords(ui, "The settings were not taken into the editor, which still shows what it showed before."));
+  RefuseIdCode(session_.ui, true, id);
   return Identified::Refused;
 }
 
@@ -242,10 +241,6 @@ void UnitReading::KeepBackup(const Setup& setup) {
                  MessageButtons::Ok);
 }
 
-void UnitReading::Refuse(const std::string& text) {
-  UserInterface& ui = session_.ui;
-  ui.SetBusy(false);
-  ui.ShowMessage(MessageIcon::Warning, OwnWords(ui, " K9R Message"), text, MessageButtons::Ok);
-}
+void UnitReading::Refuse(const std::string& text) { RefuseSetup(session_.ui, text); }
 
 }  // namespace k9r
