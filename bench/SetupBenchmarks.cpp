@@ -12,12 +12,12 @@
 #include <iterator>
 #include <string>
 
-#include "cli/ScriptRunner.h"
 #include "core/ByteMap.h"
 #include "device/DefaultImages.h"
 #include "editor/DeviceLink.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/UnitTransfer.h"
+#include "script/ScriptRunner.h"
 #include "sim/DemoUnit.h"
 
 namespace {

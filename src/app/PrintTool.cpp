@@ -12,12 +12,12 @@
 #include "app/OffscreenPlatform.h"
 #include "app/ReportTool.h"
 #include "cli/FileArgument.h"
-#include "cli/PrintSource.h"
-#include "cli/ScriptRunner.h"
 #include "cli/SettingsOptions.h"
 #include "cli/UsageError.h"
 #include "report/PagePrinting.h"
 #include "report/WindowCapture.h"
+#include "script/PrintSource.h"
+#include "script/ScriptRunner.h"
 
 namespace {
 

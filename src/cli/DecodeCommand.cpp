@@ -6,10 +6,10 @@
 
 #include "cli/FileArgument.h"
 #include "cli/SettingsOptions.h"
-#include "cli/UnitReport.h"
 #include "cli/UsageError.h"
-#include "cli/WindowDump.h"
 #include "core/ScriptedUserInterface.h"
+#include "script/UnitReport.h"
+#include "script/WindowDump.h"
 #include "transfer/LanguageMessages.h"
 #include "transfer/SetupFileLoading.h"
 #include "words/LanguageOfRun.h"

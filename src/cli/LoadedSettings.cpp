@@ -4,9 +4,11 @@
 #include <ostream>
 
 #include "cli/FileArgument.h"
+#include "cli/UnitSession.h"
 #include "core/SetupIdentity.h"
 #include "files/LanguageFile.h"
 #include "files/SetupFileStore.h"
+#include "script/UnitReport.h"
 #include "words/LanguageOfRun.h"
 #include "words/SettingsInWords.h"
 
@@ -50,6 +52,22 @@ std::string LoadFailure(const SetupFileLoad& loaded) {
     case SetupLoadFailure::DamagedImage: return "its image " + loaded.companion.string() + " is damaged";
   }
   return {};
+}
+
+// Reads the unit as `k9r read` does, in the language of this file (empty:
+// the one setupLANG.txt names), and gives the setup it shows; nullopt, with
+// the messages on err, when it could not be read.
+std::optional<Setup> ReadUnitSetup(const UnitChoice& unit, ProgramSettings settings, const std::string& languageFile,
+                                   std::ostream& err) {
+  const auto session = UnitSession::Connect(unit, settings, languageFile, err);
+  if (!session) return std::nullopt;
+  const UnitRead read = session->ReadSetup();
+  session->Disconnect(err);
+  if (!read.decoded) {
+    PrintMessages(err, session->Ui());
+    return std::nullopt;
+  }
+  return read.setup;
 }
 
 // A setup file loaded and taken as the window's File > Load takes it.

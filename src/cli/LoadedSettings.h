@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "cli/PrintSource.h"
 #include "cli/SettingsOptions.h"
 #include "core/SettingsCodec.h"
 #include "core/Setup.h"
+#include "script/PrintSource.h"
 #include "words/SettingWords.h"
 
 namespace k9r {

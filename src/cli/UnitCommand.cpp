@@ -4,16 +4,16 @@
 #include <map>
 
 #include "cli/FileArgument.h"
-#include "cli/ImageFile.h"
 #include "cli/SettingsOptions.h"
 #include "cli/TerminalProgress.h"
-#include "cli/UnitReport.h"
 #include "cli/UnitSession.h"
 #include "cli/UsageError.h"
-#include "cli/WindowDump.h"
 #include "core/ScriptedUserInterface.h"
 #include "core/UnitSettings.h"
+#include "files/ImageFile.h"
 #include "files/SetupFileStore.h"
+#include "script/UnitReport.h"
+#include "script/WindowDump.h"
 #include "transfer/SetupFileMessages.h"
 #include "transfer/UnitReading.h"
 #include "transfer/UnitWriting.h"
@@ -178,8 +178,14 @@ int RunUnitCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
   auto settings = arguments.settings.MakeSettings(err);
   if (!settings) return 2;
   if (arguments.json) {
-    return ReadIntoWindowForDump(arguments.unit, std::move(*settings), arguments.values["--save"], arguments.quiet, out,
-                                 err);
+    TerminalProgress progress("k9r read", err, !arguments.quiet && StandardErrorIsTerminal());
+    const ReadProgress shown{[&progress](int value, const std::string& step) {
+                               progress.SetValue(value);
+                               progress.SetStep(step);
+                               progress.Update();
+                             },
+                             [&progress] { progress.Finish(); }};
+    return ReadIntoWindowForDump(arguments.unit, std::move(*settings), arguments.values["--save"], shown, out, err);
   }
 
   const auto unit = UnitSession::Connect(arguments.unit, *settings, {}, err);

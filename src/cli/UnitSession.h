@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "cli/ScriptClock.h"
-#include "cli/UnitConnection.h"
 #include "core/ScriptedUserInterface.h"
 #include "device/LinkHost.h"
 #include "device/UnitLink.h"
 #include "files/FileLock.h"
 #include "files/ProgramSettings.h"
+#include "script/ScriptClock.h"
+#include "script/UnitConnection.h"
 #include "transfer/LanguageMessages.h"
 #include "transfer/TransferSession.h"
 #include "transfer/UnitBackups.h"

@@ -10,11 +10,11 @@
 #include "cli/DiffCommand.h"
 #include "cli/LinkCommand.h"
 #include "cli/PrintCommand.h"
-#include "cli/ScriptRunner.h"
 #include "cli/SettingsOptions.h"
 #include "cli/ShowCommand.h"
 #include "cli/UnitCommand.h"
 #include "cli/UsageError.h"
+#include "script/ScriptRunner.h"
 
 namespace {
 

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"UnknownPowerOnMode", 0x1090, "0D", 0, "The setup was loaded successfully."},
                       DecodeCase{"UnknownIdCode", 0x1080, "00", 1, "The setup could not be loaded."},
                       DecodeCase{"IdCodeCellNoDigit", 0x1081, "99", 1, "The setup could not be loaded."}),
-    [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DecodeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(DecodeCommandTest, AMissingCompanionLoadsNothing) {
   fs::remove(BlockFile());

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "../TempFolder.h"
-#include "cli/ScriptRunner.h"
 #include "editor/UnsavedWork.h"
+#include "script/ScriptRunner.h"
 
 namespace k9r {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/ScriptClock.h"
-#include "cli/ScriptTokens.h"
+#include "core/ScriptedUserInterface.h"
 #include "device/TermiosSerialPort.h"
 #include "editor/MainWindow.h"
-#include "core/ScriptedUserInterface.h"
 #include "files/FileLock.h"
+#include "script/ScriptClock.h"
+#include "script/ScriptTokens.h"
 #include "sim/DemoUnit.h"
 
 namespace k9r {

@@ -1,4 +1,4 @@
-#include "cli/ImageFile.h"
+#include "files/ImageFile.h"
 
 #include <algorithm>
 #include <cctype>

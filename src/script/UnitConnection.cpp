@@ -1,10 +1,10 @@
-#include "cli/UnitConnection.h"
+#include "script/UnitConnection.h"
 
 #include <ostream>
 
-#include "cli/ScriptRunner.h"
 #include "editor/DeviceLink.h"
 #include "editor/UnitTransfer.h"
+#include "script/ScriptRunner.h"
 #include "sim/DemoUnit.h"
 
 namespace k9r {

@@ -1,4 +1,4 @@
-#include "cli/ScriptTokens.h"
+#include "script/ScriptTokens.h"
 
 namespace k9r {
 

@@ -1,4 +1,4 @@
-#include "cli/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 #include <charconv>
 #include <chrono>

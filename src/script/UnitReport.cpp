@@ -1,4 +1,4 @@
-#include "cli/UnitReport.h"
+#include "script/UnitReport.h"
 
 #include <algorithm>
 #include <ostream>
@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/ImageFile.h"
 #include "core/ByteMap.h"
 #include "core/ScriptedUserInterface.h"
 #include "core/SetupImage.h"
+#include "files/ImageFile.h"
 
 namespace k9r {
 

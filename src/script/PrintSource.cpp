@@ -1,12 +1,11 @@
-#include "cli/PrintSource.h"
+#include "script/PrintSource.h"
 
 #include <ostream>
 
-#include "cli/ScriptRunner.h"
-#include "cli/UnitReport.h"
-#include "cli/UnitSession.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/UnitTransfer.h"
+#include "script/ScriptRunner.h"
+#include "script/UnitReport.h"
 
 namespace k9r {
 
@@ -30,19 +29,6 @@ bool LoadPrintSource(ScriptRunner& runner, const PrintSource& source, std::ostre
   }
   if (!shown) PrintMessages(err, runner.Ui());
   return shown;
-}
-
-std::optional<Setup> ReadUnitSetup(const UnitChoice& unit, ProgramSettings settings, const std::string& languageFile,
-                                   std::ostream& err) {
-  const auto session = UnitSession::Connect(unit, settings, languageFile, err);
-  if (!session) return std::nullopt;
-  const UnitRead read = session->ReadSetup();
-  session->Disconnect(err);
-  if (!read.decoded) {
-    PrintMessages(err, session->Ui());
-    return std::nullopt;
-  }
-  return read.setup;
 }
 
 bool ShowPrintSource(ScriptRunner& runner, const PrintSource& source, std::ostream& err) {

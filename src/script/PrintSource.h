@@ -1,12 +1,9 @@
 #pragma once
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 
-#include "cli/UnitConnection.h"
-#include "core/Setup.h"
-#include "files/ProgramSettings.h"
+#include "script/UnitConnection.h"
 
 namespace k9r {
 
@@ -26,12 +23,6 @@ struct PrintSource {
 // Loads the setup or reads the unit into the runner's window. False, with
 // the window's messages on err, when it could not be shown.
 bool LoadPrintSource(ScriptRunner& runner, const PrintSource& source, std::ostream& err);
-// Reads the unit as `k9r read` does, in a window of its own that starts
-// with these settings and language file (empty: the one setupLANG.txt
-// names), and gives the setup it shows; nullopt, with the window's
-// messages on err, when it could not be read.
-std::optional<Setup> ReadUnitSetup(const UnitChoice& unit, ProgramSettings settings, const std::string& languageFile,
-                                   std::ostream& err);
 // The same for k9r print, which then says that there is nothing to print.
 bool ShowPrintSource(ScriptRunner& runner, const PrintSource& source, std::ostream& err);
 

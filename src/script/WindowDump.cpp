@@ -1,16 +1,15 @@
-#include "cli/WindowDump.h"
+#include "script/WindowDump.h"
 
 #include <ostream>
 
-#include "cli/ScriptRunner.h"
-#include "cli/TerminalProgress.h"
-#include "cli/UnitReport.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/ModelDump.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/UnitTransfer.h"
 #include "editor/WindowSetup.h"
+#include "script/ScriptRunner.h"
+#include "script/UnitReport.h"
 
 namespace k9r {
 
@@ -36,22 +35,17 @@ int DecodeIntoWindowForDump(const std::string& mainFile, ProgramSettings setting
   return loaded ? 0 : 1;
 }
 
-int ReadIntoWindowForDump(const UnitChoice& unit, ProgramSettings settings, const std::string& saveFile, bool quiet,
-                          std::ostream& out, std::ostream& err) {
+int ReadIntoWindowForDump(const UnitChoice& unit, ProgramSettings settings, const std::string& saveFile,
+                          const ReadProgress& progress, std::ostream& out, std::ostream& err) {
   ScriptRunner runner;
   MainWindow& window = runner.Window();
   window.SetSettings(std::move(settings));
   window.StartUp();
   if (!ConnectUnit(runner, unit, err)) return 1;
-  TerminalProgress progress("k9r read", err, !quiet && StandardErrorIsTerminal());
   const ProgressBar& bar = window.Controls().Get<ProgressBar>("ProgressBar1");
-  runner.RunClock().OnRealPump([&progress, &bar] {
-    progress.SetValue(bar.Value());
-    progress.SetStep(bar.Step());
-    progress.Update();
-  });
+  runner.RunClock().OnRealPump([&progress, &bar] { progress.moved(bar.Value(), bar.Step()); });
   window.Transfer().ReadSetupData();
-  progress.Finish();
+  progress.ended();
   const bool decoded = window.Transfer().LastReadDecoded();
   bool succeeded = decoded;
   if (!saveFile.empty()) {
