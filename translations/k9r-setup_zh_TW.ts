@@ -519,5 +519,93 @@ Backups of the units: %7</source>
         <source>WRITE SETUP_DATA CHECK IS INCORRECT!!! </source>
         <translation>設定資料檢查錯誤!!! </translation>
     </message>
+    <message>
+        <source>Printed the window to %1</source>
+        <translation>已將視窗列印至 %1</translation>
+    </message>
+    <message>
+        <source>Printed the window on %1</source>
+        <translation>已在 %1 列印視窗</translation>
+    </message>
+    <message>
+        <source>Printing the window failed</source>
+        <translation>列印視窗失敗</translation>
+    </message>
+    <message>
+        <source>Printed the settings report to %1</source>
+        <translation>已將設定報告列印至 %1</translation>
+    </message>
+    <message>
+        <source>Printed the settings report on %1</source>
+        <translation>已在 %1 列印設定報告</translation>
+    </message>
+    <message>
+        <source>Printing the settings report failed</source>
+        <translation>列印設定報告失敗</translation>
+    </message>
+    <message>
+        <source>Print cancelled: nothing was printed</source>
+        <translation>已取消列印：未列印任何內容</translation>
+    </message>
+    <message>
+        <source>This setup and %1 hold the same settings.</source>
+        <translation>此設定與 %1 的設定相同。</translation>
+    </message>
+    <message>
+        <source>What differs between this setup and %1 (this setup → the other):</source>
+        <translation>此設定與 %1 的差異（此設定 → 對方）：</translation>
+    </message>
+    <message>
+        <source>Load %1 into the window?</source>
+        <translation>要將 %1 載入視窗嗎？</translation>
+    </message>
+    <message>
+        <source>Compare with File</source>
+        <translation>與檔案比較</translation>
+    </message>
+    <message>
+        <source>The setup file %1 could not be read: its main file or its settings image (_3.DU3) is missing or damaged.</source>
+        <translation>無法讀取設定檔 %1：主檔案或設定映像檔 (_3.DU3) 遺失或損壞。</translation>
+    </message>
+    <message>
+        <source>unit %1</source>
+        <translation>遙控器 %1</translation>
+    </message>
+    <message>
+        <source>the unit on %1</source>
+        <translation>%1 上的遙控器</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the unit holds this setup already</source>
+        <translation>未寫入任何資料：遙控器已是此設定資料</translation>
+    </message>
+    <message>
+        <source>Mode of the pair %1</source>
+        <translation>按鍵組 %1 的模式</translation>
+    </message>
+    <message>
+        <source>The pair&apos;s mode, as the pair&apos;s button sets it. Greyed modes do not suit this pair.</source>
+        <translation>此按鍵組的模式，與按鍵組按鈕所設定的相同。灰色的模式不適用於此按鍵組。</translation>
+    </message>
+    <message>
+        <source>Set by the pair&apos;s mode: choose another mode in the Mode list below the pair&apos;s button, or with the button.</source>
+        <translation>由按鍵組的模式設定：請在按鍵組按鈕下方的模式清單中，或以該按鈕選擇其他模式。</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>此電腦上找不到</translation>
+    </message>
+    <message>
+        <source>Nothing to print yet: read a unit or load a setup first</source>
+        <translation>尚無可列印的內容：請先讀取遙控器或載入設定檔</translation>
+    </message>
+    <message>
+        <source>The window could not be printed on %1.</source>
+        <translation>無法在 %1 列印視窗。</translation>
+    </message>
+    <message>
+        <source>The settings report could not be printed on %1.</source>
+        <translation>無法在 %1 列印設定報告。</translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@
 #include "app/FunctionTab.h"
 #include "app/MemoryGrid.h"
 #include "app/ModePanelView.h"
+#include "app/QtUserInterface.h"
 #include "app/ScreenFit.h"
 #include "app/StatusText.h"
 #include "app/ToolbarCaption.h"
@@ -308,7 +309,7 @@ QWidget* MainWindowView::BuildCommandFrame() {
 // later), greyed, and says why.
 void MainWindowView::MarkPortsNotFound(QComboBox* list) const {
   const QColor missing = list->palette().color(QPalette::Disabled, QPalette::Text);
-  const QString why = QCoreApplication::translate("MainWindowView", "Not found on this computer");
+  const QString why = QCoreApplication::translate(kOwnWordsContext, "Not found on this computer");
   for (int item = 0; item < list->count(); ++item) {
     const bool found = model_.Ports().FoundOnThisMachine(item);
     list->setItemData(item, found ? QVariant() : QVariant(missing), Qt::ForegroundRole);

@@ -13,6 +13,7 @@
 
 #include "app/Bindings.h"
 #include "app/ModelWidgets.h"
+#include "app/QtUserInterface.h"
 #include "editor/MainWindow.h"
 #include "editor/ModePanel.h"
 #include "editor/PairEditing.h"
@@ -109,7 +110,7 @@ void NamePairOnOpening(QLabel* name, MainWindow& model) {
     if (!name || !panel.Visible()) return;
     const PairEditing& pairs = model.Pairs();
     const QString pair = QString::fromStdString(pairs.FUNC_MODE_SELECT(pairs.PairInFocus()).Caption());
-    name->setText(QCoreApplication::translate("ModePanel", "Mode of the pair %1").arg(pair.simplified()));
+    name->setText(QCoreApplication::translate(kOwnWordsContext, "Mode of the pair %1").arg(pair.simplified()));
   });
 }
 

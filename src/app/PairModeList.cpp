@@ -5,6 +5,7 @@
 #include <QStandardItemModel>
 
 #include "app/Bindings.h"
+#include "app/QtUserInterface.h"
 #include "editor/ControlSet.h"
 #include "editor/MainWindow.h"
 #include "editor/ModePanel.h"
@@ -14,7 +15,7 @@ namespace k9r {
 
 namespace {
 
-QString Text(const char* text) { return QCoreApplication::translate("PairEditors", text); }
+QString Text(const char* text) { return QCoreApplication::translate(kOwnWordsContext, text); }
 
 class ModeList : public QComboBox {
  public:

@@ -18,29 +18,41 @@ bool SomethingToPrint(MainWindow& window) {
   return false;
 }
 
-void SayHowItEnded(MainWindow& window, const std::string& what, const PrintOutcome& outcome) {
+// What a print did, in the status bar; each text whole, so that it can be
+// translated.
+struct PrintWords {
+  const char* printedTo;  // a file
+  const char* printedOn;  // a printer
+  const char* failed;
+};
+constexpr PrintWords kWindowPrintWords{"Printed the window to %1", "Printed the window on %1",
+                                       "Printing the window failed"};
+constexpr PrintWords kReportPrintWords{"Printed the settings report to %1", "Printed the settings report on %1",
+                                       "Printing the settings report failed"};
+
+void SayHowItEnded(MainWindow& window, const PrintWords& words, const PrintOutcome& outcome) {
   switch (outcome.result) {
     case PrintOutcome::Result::Printed:
-      window.Status().ShowAction("Printed " + what + (outcome.toFile ? " to " : " on ") + outcome.target);
+      window.Status().ShowAction(outcome.toFile ? words.printedTo : words.printedOn, {outcome.target});
       break;
     case PrintOutcome::Result::Cancelled:
       window.Status().ShowAction("Print cancelled: nothing was printed");
       break;
     case PrintOutcome::Result::Failed:
-      window.Status().ShowAction("Printing " + what + " failed");
+      window.Status().ShowAction(words.failed);
       break;
   }
 }
 
 void PrintWindowPicture(MainWindow& window) {
   if (!window.Printer() || !SomethingToPrint(window)) return;
-  SayHowItEnded(window, "the window", window.Printer()->PrintWindow());
+  SayHowItEnded(window, kWindowPrintWords, window.Printer()->PrintWindow());
 }
 
 void PrintReport(MainWindow& window) {
   if (!window.Printer() || !SomethingToPrint(window)) return;
   const SettingsReportContent content = BuildWindowReport(window, std::chrono::system_clock::now());
-  SayHowItEnded(window, "the settings report", window.Printer()->PrintSettingsReport(content));
+  SayHowItEnded(window, kReportPrintWords, window.Printer()->PrintSettingsReport(content));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/OwnWords.h"
 #include "core/UnitSettings.h"
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
@@ -41,15 +42,18 @@ void ShowComparison(MainWindow& window, const OtherSide& other) {
   const std::vector<std::string> settings = ChangesInWords(window.Words(), {shown.begin(), shown.end()}, other.block,
                                                            other.model, WithAddresses::Yes);
   lines.insert(lines.end(), settings.begin(), settings.end());
+  UserInterface& ui = window.Ui();
+  const std::string title = OwnWords(ui, kTitle);
   if (lines.empty()) {
-    window.Ui().ShowMessage(MessageIcon::Information, kTitle,
-                            "This setup and " + other.name + " hold the same settings.", MessageButtons::Ok);
+    ui.ShowMessage(MessageIcon::Information, title,
+                   OwnWords(ui, "This setup and %1 hold the same settings.", {other.name}), MessageButtons::Ok);
     return;
   }
-  std::string text = "What differs between this setup and " + other.name + " (this setup → the other):\n";
+  std::string text = OwnWords(ui, "What differs between this setup and %1 (this setup → the other):", {other.name});
+  text += "\n";
   for (const std::string& line : lines) text += "\n  " + line;
-  text += "\n\nLoad " + other.name + " into the window?";
-  if (window.Ui().ShowMessage(MessageIcon::Question, kTitle, text, MessageButtons::YesNo) == MessageAnswer::Yes) {
+  text += "\n\n" + OwnWords(ui, "Load %1 into the window?", {other.name});
+  if (ui.ShowMessage(MessageIcon::Question, title, text, MessageButtons::YesNo) == MessageAnswer::Yes) {
     other.load();
   }
 }
@@ -58,15 +62,16 @@ void ShowComparison(MainWindow& window, const OtherSide& other) {
 
 void CompareWithFile(MainWindow& window) {
   const auto chosen = window.Ui().OpenFileDialog(
-      {"Compare with File", "K9S (*.K9S);;AllFile (*)", window.Settings().ReadSetupFolder()});
+      {OwnWords(window.Ui(), "Compare with File"), "K9S (*.K9S);;AllFile (*)", window.Settings().ReadSetupFolder()});
   if (!chosen || chosen->empty()) return;
   const std::filesystem::path file = *chosen;
   const auto settings = ReadSetupFileSettings(window, file);
   if (!settings) {
-    window.Ui().ShowMessage(MessageIcon::Error, kTitle,
-                            "The setup file " + file.string() +
-                                " could not be read: its main file or its settings image (_3.DU3) is missing or "
-                                "damaged.",
+    window.Ui().ShowMessage(MessageIcon::Error, OwnWords(window.Ui(), kTitle),
+                            OwnWords(window.Ui(),
+                                     "The setup file %1 could not be read: its main file or its settings image "
+                                     "(_3.DU3) is missing or damaged.",
+                                     {file.string()}),
                             MessageButtons::Ok);
     return;
   }
@@ -85,8 +90,10 @@ void CompareWithUnit(MainWindow& window) {
   window.ProgressBar1().SetValue(read.Succeeded() ? 100 : 0);
   // A read that failed has said why.
   if (!read.Succeeded() || !read.image || !read.unit) return;
-  const std::string serialNumber = SerialNumberOf(*read.unit).value_or("on " + read.device);
-  ShowComparison(window, {"unit " + serialNumber, *read.image,
+  const auto serialNumber = SerialNumberOf(*read.unit);
+  const std::string unitName = serialNumber ? OwnWords(ui, "unit %1", {*serialNumber})
+                                            : OwnWords(ui, "the unit on %1", {read.device});
+  ShowComparison(window, {unitName, *read.image,
                           read.unit->IsSixPairModel() ? UnitModel::SixPair : UnitModel::Standard,
                           [&window] { window.Transfer().ReadSetupData(); }});
 }

@@ -1,6 +1,7 @@
 // Writing the editor's setup into a unit through the transfer service,
 // with the window's buttons held while it works.
 #include "editor/MainWindow.h"
+#include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
 #include "editor/WindowSetup.h"
@@ -36,6 +37,11 @@ void UnitTransfer::WriteSetupData() {
   // The unit now holds the settings: reading it back loses nothing.
   if (written.link.Succeeded() || lastWriteStop_ == WriteStop::NothingToChange) {
     window_.Unsaved().MarkSettingsSaved();
+  }
+  // The link ended such a write before its erase, as it ends one the user
+  // declines; the status bar says why.
+  if (lastWriteStop_ == WriteStop::NothingToChange) {
+    window_.Status().ShowAction("Nothing was written: the unit holds this setup already");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPrintDialog>
 
+#include "core/OwnWords.h"
 #include "report/PagePrinting.h"
 #include "report/SettingsReport.h"
 #include "report/WindowCapture.h"
@@ -45,7 +46,7 @@ PrintOutcome QtWindowPrinter::PrintWindow() {
   const bool printed = PrintImageOnPage(*current_, CaptureWindow(window_), window_.logicalDpiX(),
                                         WindowScaleFactors(OrientationOf(*current_)));
   ui_.SetBusy(false);
-  return Outcome(printed, "The window");
+  return Outcome(printed, "The window could not be printed on %1.");
 }
 
 PrintOutcome QtWindowPrinter::PrintSettingsReport(const SettingsReportContent& content) {
@@ -57,14 +58,14 @@ PrintOutcome QtWindowPrinter::PrintSettingsReport(const SettingsReportContent& c
   ui_.SetBusy(true);
   const bool printed = k9r::PrintSettingsReport(*printer, content);
   ui_.SetBusy(false);
-  return Outcome(printed, "The settings report");
+  return Outcome(printed, "The settings report could not be printed on %1.");
 }
 
-PrintOutcome QtWindowPrinter::Outcome(bool printed, const std::string& what) {
+PrintOutcome QtWindowPrinter::Outcome(bool printed, const char* failure) {
   const bool toFile = WritesPdfFile(*current_);
   const std::string target = (toFile ? current_->outputFileName() : current_->printerName()).toStdString();
   if (!printed) {
-    ui_.ShowMessage(MessageIcon::Warning, " K9R Message", what + " could not be printed on " + target + ".",
+    ui_.ShowMessage(MessageIcon::Warning, OwnWords(ui_, " K9R Message"), OwnWords(ui_, failure, {target}),
                     MessageButtons::Ok);
   }
   return {printed ? PrintOutcome::Result::Printed : PrintOutcome::Result::Failed, target, toFile};

@@ -39,7 +39,9 @@ class QtWindowPrinter : public WindowPrinter {
   bool ChoosePrinter();
   bool ChooseOutputFile();
   // How a print on the current printer ended; a failure is said.
-  PrintOutcome Outcome(bool printed, const std::string& what);
+  // failure: what the user is told when the print failed, with %1 for the
+  // printer or file.
+  PrintOutcome Outcome(bool printed, const char* failure);
 
   QMainWindow& window_;
   UserInterface& ui_;

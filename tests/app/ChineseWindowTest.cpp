@@ -18,6 +18,7 @@
 #include "core/ScriptedUserInterface.h"
 #include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
+#include "editor/WindowPrinter.h"
 #include "words/WindowLanguage.h"
 #include "sim/DemoUnit.h"
 #include "sim/FakeSerialPort.h"
@@ -118,7 +119,8 @@ class ChineseWindowTest : public ::testing::Test {
     }
     for (const auto& record : ui_.Records()) {
       check(record.kind + " title", record.title);
-      if (record.kind != "document") check(record.kind, record.text);
+      // A file dialog's text is its filter: patterns, no words.
+      if (record.kind != "document" && record.kind != "open" && record.kind != "save") check(record.kind, record.text);
     }
     for (const std::string& item : ui_.ChooserItems()) check("list item", item);
     return found;
@@ -162,6 +164,49 @@ TEST_F(ChineseWindowTest, ReadingChangingWritingAndTheBackupsSpeakChinese) {
   ASSERT_TRUE(std::any_of(records.begin(), records.end(), [](const auto& record) {
     return record.text.find("本次寫入將變更遙控器 24000123 的下列設定：") != std::string::npos;
   })) << "the write question did not list its changes in Chinese";
+  EXPECT_EQ(ui_.Untranslated(), std::set<std::string>{});
+  EXPECT_EQ(EnglishShown(), "");
+}
+
+// A printer whose every print the user cancels.
+class CancellingPrinter : public WindowPrinter {
+ public:
+  PrintOutcome PrintWindow() override { return {PrintOutcome::Result::Cancelled, "", false}; }
+  PrintOutcome PrintSettingsReport(const SettingsReportContent&) override {
+    return {PrintOutcome::Result::Cancelled, "", false};
+  }
+};
+
+TEST_F(ChineseWindowTest, AWriteThatChangesNothingComparingAndPrintingSpeakChinese) {
+  CancellingPrinter printer;
+  window_.SetWindowPrinter(&printer);
+  const Label& action = window_.Status().LastAction();
+  window_.RunCommand(Command::Printer);
+  EXPECT_EQ(action.Caption(), "尚無可列印的內容：請先讀取遙控器或載入設定檔");
+  Read();
+  // The first write puts the read block in canonical form; the second finds
+  // the unit holding it.
+  ui_.QueueAnswer({Kind::Yes, ""});
+  window_.RunCommand(Command::WriteSetupData);
+  window_.RunCommand(Command::WriteSetupData);
+  EXPECT_EQ(action.Caption(), "未寫入任何資料：遙控器已是此設定資料");
+
+  const std::string saved = (backups_.Path() / "compare.K9S").string();
+  ui_.QueueAnswer({Kind::File, saved});
+  window_.RunCommand(Command::SaveAs);
+  ui_.QueueAnswer({Kind::File, saved});
+  window_.RunCommand(Command::CompareWithFile);
+  window_.Controls().Get<Choice>("POWER_ON_MODE").Select(1);
+  for (Command compare : {Command::CompareWithFile, Command::CompareWithUnit}) {
+    if (compare == Command::CompareWithFile) ui_.QueueAnswer({Kind::File, saved});
+    ui_.QueueAnswer({Kind::No, ""});
+    window_.RunCommand(compare);
+    ASSERT_FALSE(ui_.Records().empty());
+    EXPECT_NE(ui_.Records().back().text.find("要將"), std::string::npos) << ui_.Records().back().text;
+  }
+  window_.RunCommand(Command::PrintReport);
+  EXPECT_EQ(action.Caption(), "已取消列印：未列印任何內容");
+
   EXPECT_EQ(ui_.Untranslated(), std::set<std::string>{});
   EXPECT_EQ(EnglishShown(), "");
 }
