@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/MainWindowView.h"
-#include "app/OffscreenPlatform.h"
-#include "app/ReportTool.h"
 #include "cli/FileArgument.h"
 #include "cli/SettingsOptions.h"
 #include "cli/UsageError.h"
+#include "print/OffscreenPlatform.h"
+#include "print/ReportTool.h"
 #include "report/PagePrinting.h"
 #include "report/WindowCapture.h"
 #include "script/PrintSource.h"

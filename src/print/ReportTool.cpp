@@ -1,4 +1,4 @@
-#include "app/ReportTool.h"
+#include "print/ReportTool.h"
 
 #include <QGuiApplication>
 #include <chrono>
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/OffscreenPlatform.h"
 #include "cli/LoadedSettings.h"
 #include "cli/UsageError.h"
-#include "words/SettingsReportContent.h"
+#include "print/OffscreenPlatform.h"
 #include "report/SettingsReport.h"
+#include "words/SettingsReportContent.h"
 
 namespace k9r {
 

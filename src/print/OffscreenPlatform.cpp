@@ -1,4 +1,4 @@
-#include "app/OffscreenPlatform.h"
+#include "print/OffscreenPlatform.h"
 
 #include <QByteArray>
 #include <QString>
