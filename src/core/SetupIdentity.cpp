@@ -23,21 +23,34 @@ IdCodeRefusal RefusalOfIdCode(bool unitRead, const std::optional<std::string>& i
           cells};
 }
 
-std::optional<std::string> TakeLoadedSetup(Setup& setup) {
-  if (setup.Text(kModelTypeField) == kSixPairModelText) {
-    setup.model = UnitModel::SixPair;
-  } else {
-    const std::optional<std::string> idCode = DecodeSettings(setup.SettingsBlock()).settings.idCode;
-    if (!idCode || !IsKnownIdCode(*idCode)) {
-      const IdCodeRefusal why = RefusalOfIdCode(false, idCode);
-      return FillArguments(why.english, {why.argument});
-    }
-    setup.SetText(kModelTypeField, kStandardModelText);
-    setup.model = UnitModel::Standard;
-  }
-  const SettingsBytes canonical = CanonicalForm(setup.SettingsBlock(), setup.model).bytes;
-  for (std::size_t i = 0; i < canonical.size(); ++i) setup.cells[Setup::kFirstBlockCell + i] = ByteText(canonical[i]);
+std::optional<UnitModel> ModelOfLoadedSetup(std::string_view modelText, std::string_view idCode) {
+  if (modelText == kSixPairModelText) return UnitModel::SixPair;
+  if (IsKnownIdCode(idCode)) return UnitModel::Standard;
   return std::nullopt;
+}
+
+std::optional<std::string> TakeLoadedSetup(Setup& setup) {
+  const std::optional<std::string> idCode = DecodeSettings(setup.SettingsBlock()).settings.idCode;
+  const std::optional<UnitModel> model = ModelOfLoadedSetup(setup.Text(kModelTypeField), idCode.value_or(""));
+  if (!model) {
+    const IdCodeRefusal why = RefusalOfIdCode(false, idCode);
+    return FillArguments(why.english, {why.argument});
+  }
+  setup.model = *model;
+  if (*model == UnitModel::Standard) setup.SetText(kModelTypeField, kStandardModelText);
+  PutInCanonicalForm(setup);
+  return std::nullopt;
+}
+
+UnitSettings PutInCanonicalForm(Setup& setup) {
+  CanonicalBlock canonical = CanonicalForm(setup.SettingsBlock(), setup.model);
+  for (std::size_t i = 0; i < canonical.bytes.size(); ++i) {
+    const std::string text = ByteText(canonical.bytes[i]);
+    std::string& cell = setup.cells[Setup::kFirstBlockCell + i];
+    // Only what differs is written, as the window writes it.
+    if (CellByte(cell) != canonical.bytes[i]) cell = text;
+  }
+  return std::move(canonical.settings);
 }
 
 bool IsSetupFirstIdCell(std::string_view text) { return text == "00" || text == "33"; }

@@ -25,6 +25,16 @@ struct IdCodeRefusal {
 };
 IdCodeRefusal RefusalOfIdCode(bool unitRead, const std::optional<std::string>& idCode);
 
+// The model of a loaded setup's cells: the six-pair model when its model
+// text says so, else the standard model for a known ID code (as the ID code
+// field shows it); nullopt for any other ID code, which is not taken.
+std::optional<UnitModel> ModelOfLoadedSetup(std::string_view modelText, std::string_view idCode);
+
+// Puts a setup's settings block in canonical form, in place, writing only
+// the cells whose byte changes, as the window writes them; the settings
+// the block holds.
+UnitSettings PutInCanonicalForm(Setup& setup);
+
 // Takes a setup loaded from files as the window does: one that names the
 // six-pair model is taken as it is; one with a known ID code is the
 // standard model and says so. The settings block of a setup taken is put

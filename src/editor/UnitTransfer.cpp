@@ -109,11 +109,12 @@ UnitTransfer::Identified UnitTransfer::IdentifyCells(const WindowSnapshot& befor
   ShowIdCode(window_);
   const std::string id = window_.Controls().Get<TextField>("RC_ID_CODE").Text();
   TextField& modelType = window_.Controls().Get<TextField>("RC_MODETYPES");
-  if (modelType.Text() == kSixPairModelText) {
+  const std::optional<UnitModel> model = ModelOfLoadedSetup(modelType.Text(), id);
+  if (model == UnitModel::SixPair) {
     ApplyLayout(Model::SixPair);
     return Identified::Known;
   }
-  if (IsKnownIdCode(id)) {
+  if (model) {
     modelType.SetText(kStandardModelText);
     ApplyLayout(Model::Standard);
     return Identified::Known;

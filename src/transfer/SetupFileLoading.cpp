@@ -21,16 +21,13 @@ bool IdentifyLoadedSetup(UserInterface& ui, Setup& setup) {
   const auto idCells = std::span(setup.cells).subspan(Setup::kFirstBlockCell, bytemap::kIdCodeSize);
   const std::string id = IdCodeText(ui, idCells);
   setup.SetText("RC_ID_CODE", id);
-  if (setup.Text(kModelTypeField) == kSixPairModelText) {
-    setup.model = UnitModel::SixPair;
-    return true;
-  }
-  if (!IsKnownIdCode(id)) {
+  const std::optional<UnitModel> model = ModelOfLoadedSetup(setup.Text(kModelTypeField), id);
+  if (!model) {
     RefuseIdCode(ui, false, id);
     return false;
   }
-  setup.SetText(kModelTypeField, kStandardModelText);
-  setup.model = UnitModel::Standard;
+  setup.model = *model;
+  if (*model == UnitModel::Standard) setup.SetText(kModelTypeField, kStandardModelText);
   return true;
 }
 

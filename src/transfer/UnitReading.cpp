@@ -7,7 +7,6 @@
 #include <span>
 
 #include "core/ByteMap.h"
-#include "core/CanonicalForm.h"
 #include "core/DigitCode.h"
 #include "core/OwnWords.h"
 #include "core/SetupIdentity.h"
@@ -41,17 +40,6 @@ bool AcceptPowerOnMode(UserInterface& ui, const UnitSettings& settings) {
   if (settings.powerOnMode) return true;
   ui.ShowMessage(MessageIcon::Error, " K9R Message", "1090H ==POWER ON MODE ERROR==", MessageButtons::Ok);
   return false;
-}
-
-UnitSettings PutInCanonicalForm(Setup& setup) {
-  CanonicalBlock canonical = CanonicalForm(setup.SettingsBlock(), setup.model);
-  for (std::size_t i = 0; i < canonical.bytes.size(); ++i) {
-    const std::string text = ByteText(canonical.bytes[i]);
-    std::string& cell = setup.cells[Setup::kFirstBlockCell + i];
-    // Only what differs is written, as the window writes it.
-    if (CellByte(cell) != canonical.bytes[i]) cell = text;
-  }
-  return std::move(canonical.settings);
 }
 
 bool ShowInCanonicalForm(UserInterface& ui, LinkHost& host, Setup& setup) {

@@ -34,11 +34,6 @@ using ShowReadSetup = std::function<bool(Setup& setup)>;
 // power-on mode byte is one no unit holds.
 bool AcceptPowerOnMode(UserInterface& ui, const UnitSettings& settings);
 
-// Puts a setup's settings block in canonical form, in place, writing only
-// the cells whose byte changes, as the window writes them; the settings
-// the block holds.
-UnitSettings PutInCanonicalForm(Setup& setup);
-
 // Shows a setup read without a window: puts its settings block in
 // canonical form, as the window shows it, and checks it as the window does.
 bool ShowInCanonicalForm(UserInterface& ui, LinkHost& host, Setup& setup);
