@@ -68,11 +68,11 @@ bool IsHexByteText(std::string_view text) {
 }
 
 const std::string& SetupImage::CellText(int cellIndex) const {
-  return cells_.at(static_cast<std::size_t>(cellIndex));
+  return setup_.cells.at(static_cast<std::size_t>(cellIndex));
 }
 
 void SetupImage::SetCellText(int cellIndex, std::string text) {
-  std::string& cell = cells_.at(static_cast<std::size_t>(cellIndex));
+  std::string& cell = setup_.cells.at(static_cast<std::size_t>(cellIndex));
   if (cell == text) return;
   cell = std::move(text);
   if (observer_) observer_(cellIndex);

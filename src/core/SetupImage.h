@@ -1,21 +1,32 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "core/Setup.h"
+
 namespace k9r {
 
-// The working copy of device information memory 0x1000-0x10FF: 256 text
+// The cells of a setup as device information memory 0x1000-0x10FF: 256 text
 // cells, one per byte. A cell normally holds two upper-case hex digits; an
-// empty cell stands for an erased byte (0xFF).
+// empty cell stands for an erased byte (0xFF). Every change of a cell goes
+// through here, so that whoever shows the cells hears of it.
 class SetupImage {
  public:
-  static constexpr int kCellCount = 256;
+  static constexpr int kCellCount = Setup::kCellCount;
   static constexpr int kFirstAddress = 0x1000;
 
   using CellObserver = std::function<void(int cellIndex)>;
+
+  explicit SetupImage(Setup& setup) : setup_(setup) {}
+  SetupImage(const SetupImage&) = delete;
+  SetupImage& operator=(const SetupImage&) = delete;
+
+  // The model the setup's settings are read and written for.
+  UnitModel Model() const { return setup_.model; }
+  // The settings block as the codec reads the cells (an empty cell is FF).
+  SettingsBytes SettingsBlock() const { return setup_.SettingsBlock(); }
 
   const std::string& CellText(int cellIndex) const;
   // Stores the text exactly as given: typed text is the cell's content.
@@ -31,7 +42,7 @@ class SetupImage {
   void SetObserver(CellObserver observer);
 
  private:
-  std::array<std::string, kCellCount> cells_;
+  Setup& setup_;
   CellObserver observer_;
 };
 

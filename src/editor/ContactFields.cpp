@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/MainWindow.h"
+#include "editor/WindowSetup.h"
 #include "words/BuiltInTexts.h"
 
 namespace k9r {
@@ -14,14 +15,14 @@ constexpr int kDecimalPointKey = '.';
 
 }  // namespace
 
-void BuildContactFields(MainWindow& window) {
+void BuildContactFields(MainWindow& window, Setup& setup) {
   ControlSet& controls = window.Controls();
   for (std::string_view frame : {kDistributorFrame, kUserFrame}) {
     controls.Add<Frame>(std::string(frame), BuiltInCaption(frame));
   }
   for (auto entry = std::begin(kContactFields); entry != std::end(kContactFields); ++entry) {
     controls.Add<Label>(std::string(entry->label), std::string(entry->caption));
-    TextField& field = controls.Add<TextField>(std::string(entry->name), entry->maxLength);
+    TextField& field = AddTextField(controls, setup, entry->name, entry->maxLength);
     field.SetMultiLine(entry->multiLine);
     if (!entry->enterMovesOn) continue;
     const std::string next(std::next(entry)->name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Setup.h"
 #include "core/SetupImage.h"
 
 namespace k9r {
@@ -223,6 +224,18 @@ CellField::CellField(std::string name, SetupImage& image, int cellIndex)
 const std::string& CellField::Text() const { return image_.CellText(cellIndex_); }
 
 void CellField::StoreText(std::string text) { image_.SetCellText(cellIndex_, std::move(text)); }
+
+SetupTextField::SetupTextField(std::string name, Setup& setup, int maxLength)
+    : TextField(std::move(name), maxLength), setup_(setup) {
+  setup_.SetText(Name(), "");
+}
+
+const std::string& SetupTextField::Text() const { return setup_.Text(Name()); }
+
+void SetupTextField::StoreText(std::string text) {
+  if (Name() == kModelTypeField) setup_.model = ModelOfTypeText(text).value_or(UnitModel::Standard);
+  setup_.SetText(Name(), std::move(text));
+}
 
 TabStrip::TabStrip(std::string name, std::vector<std::string> captions)
     : Control(std::move(name), ControlKind::Tab),

@@ -11,6 +11,7 @@
 namespace k9r {
 
 class SetupImage;
+struct Setup;
 
 // List items from a table of texts.
 std::vector<std::string> ItemTexts(std::span<const std::string_view> texts);
@@ -217,6 +218,21 @@ class CellField : public TextField {
  private:
   SetupImage& image_;
   int cellIndex_;
+};
+
+// A text box that shows one text of a setup: a contact field, a remark or
+// unit information that a setup file keeps. The model box also sets the
+// setup's model.
+class SetupTextField : public TextField {
+ public:
+  SetupTextField(std::string name, Setup& setup, int maxLength = 0);
+  const std::string& Text() const override;
+
+ protected:
+  void StoreText(std::string text) override;
+
+ private:
+  Setup& setup_;
 };
 
 // The tab control: its tabs can be closed to the user.

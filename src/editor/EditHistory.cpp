@@ -1,7 +1,6 @@
 #include "editor/EditHistory.h"
 
 #include "editor/MainWindow.h"
-#include "editor/WindowSetup.h"
 
 namespace k9r {
 
@@ -26,7 +25,7 @@ void EditHistory::RunUserAction(const std::function<void()>& action) {
   } leave{depth_};
   action();
   if (moved_) return;
-  if (SetupOfWindow(window_) == before.SetupShown()) return;
+  if (window_.EditedSetup() == before.SetupShown()) return;
   Keep(undo_, std::move(before));
   redo_.clear();
   ShowInMenu();

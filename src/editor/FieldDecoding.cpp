@@ -24,7 +24,7 @@ void WriteBlock(SetupImage& image, const SettingsBytes& bytes) {
 
 bool UnitTransfer::ShowImageSettings() {
   SetupImage& image = window_.Image();
-  const CanonicalBlock canonical = CanonicalForm(SettingsBlockOf(image), ModelShown(window_.Controls()));
+  const CanonicalBlock canonical = CanonicalForm(image.SettingsBlock(), image.Model());
   // The handlers of the lists being set read the block as they store: they
   // read the canonical one, and what they store counts for nothing.
   WriteBlock(image, canonical.bytes);

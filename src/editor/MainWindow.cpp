@@ -71,8 +71,8 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   BuildTabs();
   BuildCommandButtons();
   statusLine_ = std::make_unique<StatusLine>(controls_, ui_);
-  BuildUnitInformation(controls_);
-  BuildContactFields(*this);
+  BuildUnitInformation(controls_, setup_);
+  BuildContactFields(*this, setup_);
   pairEditing_ = std::make_unique<PairEditing>(controls_, image_, ui_);
   timeLists_ = std::make_unique<TimeLists>(controls_, image_);
   startF1Keys_ = std::make_unique<StartF1Keys>(controls_, image_, *pairEditing_);

@@ -44,8 +44,9 @@ enum class Command {
   New, Link, Advanced, UserGuide, SaveAs, CompareWithFile, CompareWithUnit, Undo, Redo,
 };
 
-// The main window K9R_SETUP_PROGRAM without any toolkit: its controls, the
-// setup image behind the cells, its shared variables and its commands.
+// The main window K9R_SETUP_PROGRAM without any toolkit: the setup it edits,
+// its controls (the cells and the setup's text fields are views of that
+// setup), its shared variables and its commands.
 class MainWindow {
  public:
   static constexpr const char* kInitialTitle = "K-9R SETUP PROGRAM ";
@@ -61,6 +62,9 @@ class MainWindow {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
+  // The setup the window shows and edits. Its cells change through Image(),
+  // its texts and model through the fields that show them.
+  const Setup& EditedSetup() const { return setup_; }
   SetupImage& Image() { return image_; }
   ControlSet& Controls() { return controls_; }
   const ControlSet& Controls() const { return controls_; }
@@ -192,7 +196,8 @@ class MainWindow {
 
   UserInterface& ui_;
   Clock& clock_;
-  SetupImage image_;
+  Setup setup_;
+  SetupImage image_{setup_};
   ControlSet controls_;
   const EditorFeatures features_;
   WindowLanguage language_;

@@ -7,22 +7,8 @@
 #include "core/SettingFields.h"
 #include "core/SetupImage.h"
 #include "core/UnitSettings.h"
-#include "editor/ControlSet.h"
 
 namespace k9r {
-
-SettingsBytes SettingsBlockOf(const SetupImage& image) {
-  SettingsBytes bytes;
-  for (int address = bytemap::kUpperHalf; address < bytemap::kUpperHalf + bytemap::kUpperHalfSize; ++address) {
-    ByteAt(bytes, address) = static_cast<std::uint8_t>(image.ReadImageByte(address));
-  }
-  return bytes;
-}
-
-UnitModel ModelShown(const ControlSet& controls) {
-  return controls.Get<TextField>("RC_MODETYPES").Text() == kSixPairModelText ? UnitModel::SixPair
-                                                                                                  : UnitModel::Standard;
-}
 
 namespace {
 
@@ -43,7 +29,7 @@ std::set<int> AddressesOfDifferences(const UnitSettings& a, const UnitSettings& 
 
 void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& change,
                   const SettingsChange& storedOutright) {
-  const SettingsBytes base = SettingsBlockOf(image);
+  const SettingsBytes base = image.SettingsBlock();
   const UnitSettings decoded = DecodeSettings(base, model).settings;
   UnitSettings changed = decoded;
   change(changed);
@@ -63,11 +49,6 @@ void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& chan
   std::set<int> stored = AddressesOfDifferences(decoded, changed);
   stored.merge(AddressesOfDifferences(reference, changed));
   for (int address : stored) image.WriteImageByte(address, image.ReadImageByte(address));
-}
-
-void EditWindowSettings(SetupImage& image, const ControlSet& controls, const SettingsChange& change,
-                        const SettingsChange& storedOutright) {
-  EditSettings(image, ModelShown(controls), change, storedOutright);
 }
 
 }  // namespace k9r

@@ -6,15 +6,7 @@
 
 namespace k9r {
 
-class ControlSet;
 class SetupImage;
-
-// The settings block 1080-10FF as the codec reads the image's cells: an
-// empty cell is FF, a cell whose text is no byte reads as SetupImage does.
-SettingsBytes SettingsBlockOf(const SetupImage& image);
-
-// The model the window shows in RC_MODETYPES.
-UnitModel ModelShown(const ControlSet& controls);
 
 using SettingsChange = std::function<void(UnitSettings&)>;
 
@@ -34,9 +26,5 @@ using SettingsChange = std::function<void(UnitSettings&)>;
 // every bit it has. Their bits are then written in the codec's form.
 void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& change,
                   const SettingsChange& storedOutright = {});
-
-// The same for the window's image and the model it shows.
-void EditWindowSettings(SetupImage& image, const ControlSet& controls, const SettingsChange& change,
-                        const SettingsChange& storedOutright = {});
 
 }  // namespace k9r

@@ -32,9 +32,8 @@ struct OtherSide {
 };
 
 void ShowComparison(MainWindow& window, const OtherSide& other) {
-  const UnitModel shownModel =
-      ModelOfTypeText(window.Controls().Get<TextField>("RC_MODETYPES").Text()).value_or(UnitModel::Standard);
-  const SettingsBytes shown = SettingsBlockOf(window.Image());
+  const UnitModel shownModel = window.EditedSetup().model;
+  const SettingsBytes shown = window.EditedSetup().SettingsBlock();
   std::vector<std::string> lines;
   if (shownModel != other.model) {
     lines.push_back(std::string("Model type:") + ModelName(shownModel) + " →" + ModelName(other.model));

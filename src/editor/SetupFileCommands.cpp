@@ -74,7 +74,7 @@ class BusyPointer {
 }  // namespace
 
 bool WriteSetupFiles(MainWindow& window, const fs::path& mainFile, WriteOrder order) {
-  return SaveSetupFile(SetupOfWindow(window), mainFile, window.Settings().CodePage(), order);
+  return SaveSetupFile(window.EditedSetup(), mainFile, window.Settings().CodePage(), order);
 }
 
 bool SaveSetupFiles(MainWindow& window, const fs::path& mainFile) {
@@ -99,7 +99,7 @@ bool LoadSetupFiles(MainWindow& window, const fs::path& mainFile) {
                                                                          : Outcome::LoadFailed);
     return false;
   }
-  const Setup before = SetupOfWindow(window);
+  const Setup before = window.EditedSetup();
   ShowSetupContent(window, *loaded.setup);
   if (!window.DecodeLoadedImage()) {
     // The decoder said why; the window goes back to the setup it showed.

@@ -68,7 +68,7 @@ void StartF1Keys::StoreF1Ems() {
 void StartF1Keys::StoreStartKeyEms() {
   const bool bypass = R0_KEY_EMS().Index() != kControlByEms;
   bool toggleMode = false;
-  EditWindowSettings(image_, controls_, [&](UnitSettings& s) {
+  EditSettings(image_, image_.Model(), [&](UnitSettings& s) {
     toggleMode = s.powerOnMode == PowerOnMode::Toggle;
     s.startKeyEms = bypass ? EmsChoice::BypassEms : EmsChoice::ControlByEms;
   });

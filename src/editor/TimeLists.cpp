@@ -107,13 +107,12 @@ void TimeLists::ResetDelayTimes(int pair) {
 }
 
 void TimeLists::StoreTime(const std::function<TimeSetting&(UnitSettings&)>& setting, std::string_view text) {
-  EditWindowSettings(
-      image_, controls_, [&](UnitSettings& s) { setting(s) = std::string(text); }, [&](UnitSettings& s) { setting(s).reset(); });
+  EditSettings(image_, image_.Model(), [&](UnitSettings& s) { setting(s) = std::string(text); }, [&](UnitSettings& s) { setting(s).reset(); });
 }
 
 void TimeLists::StorePairDelay(int pair, TimeSetting PairSettings::*delay, std::string_view text) {
   const auto index = static_cast<std::size_t>(pair);
-  if (pair < PairCountOf(ModelShown(controls_))) {
+  if (pair < PairCountOf(image_.Model())) {
     StoreTime([index, delay](UnitSettings& s) -> TimeSetting& { return s.pairs[index].*delay; }, text);
     return;
   }
@@ -138,8 +137,7 @@ void TimeLists::StoreLedOffTime() {
   const auto found = std::find_if(rows.begin(), rows.end(),
                                   [this](const auto& row) { return row.text == LED_OFF_TIME().Text(); });
   const std::string time((found != rows.end() ? *found : rows[timetables::kLedOffTimeDefaultItem]).text);
-  EditWindowSettings(
-      image_, controls_,
+  EditSettings(image_, image_.Model(),
       [&time](UnitSettings& s) {
         s.txLedOn = true;
         s.ledOffTime = time;

@@ -3,6 +3,7 @@
 #include "core/ByteMap.h"
 #include "core/DigitCode.h"
 #include "editor/MainWindow.h"
+#include "editor/WindowSetup.h"
 #include "transfer/UnitInformationText.h"
 
 namespace k9r {
@@ -15,11 +16,11 @@ TextField& Field(MainWindow& window, std::string_view name) { return window.Cont
 
 }  // namespace
 
-void BuildUnitInformation(ControlSet& controls) {
+void BuildUnitInformation(ControlSet& controls, Setup& setup) {
   controls.Add<Frame>("REMOTE_FUNC", BuiltInCaption("REMOTE_FUNC"));
   for (const UnitInformationRow& row : UnitInformationRows()) {
     controls.Add<Label>(row.label, row.caption);
-    controls.Add<TextField>(row.field);
+    AddTextField(controls, setup, row.field);
   }
   // Front views of the two transmitters; the unit's type decides which shows.
   controls.Add<Picture>("Picture1");

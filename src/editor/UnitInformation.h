@@ -10,11 +10,13 @@ namespace k9r {
 
 class ControlSet;
 class MainWindow;
+struct Setup;
 
 // The frame REMOTE_FUNC ("R/C INFORMATION"): ID code, serial number, the
 // production dates and the model of the unit last read or loaded. These
-// fields only display; the ID code changes only with the image.
-void BuildUnitInformation(ControlSet& controls);
+// fields only display; the ID code changes only with the image. The others
+// show the setup's texts.
+void BuildUnitInformation(ControlSet& controls, Setup& setup);
 
 // RC_ID_CODE from the cells 1080-1087; a bad byte of the ID code shows in
 // the ID code alone, the serial number the setup holds stays as it is.

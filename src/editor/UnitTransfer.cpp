@@ -11,7 +11,6 @@
 #include "editor/SetupFileHistory.h"
 #include "editor/UnitFunctions.h"
 #include "editor/UnitInformation.h"
-#include "editor/WindowSetup.h"
 #include "editor/WindowTransferLink.h"
 #include "transfer/SetupRefusal.h"
 #include "transfer/TransferSession.h"
@@ -71,7 +70,7 @@ UnitTransfer::RunEnd UnitTransfer::ReadUnit() {
   MainWindowLinkHost host = window_.LinkHost();
   TransferSession session = Session(link, host);
   UnitReading reading(session, [this](Setup& setup) { return ShowReadSetup(setup); });
-  const UnitRead read = reading.Read(SetupOfWindow(window_));
+  const UnitRead read = reading.Read(window_.EditedSetup());
   if (!read.shown) {
     // The read said why it ended; the editor goes back to what it showed.
     before.Restore(window_);

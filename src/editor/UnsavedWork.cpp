@@ -4,19 +4,18 @@
 
 #include "editor/MainWindow.h"
 #include "editor/SetupFileCommands.h"
-#include "editor/WindowSetup.h"
 
 namespace k9r {
 
-void UnsavedWork::MarkSaved() { saved_ = SetupOfWindow(window_); }
+void UnsavedWork::MarkSaved() { saved_ = window_.EditedSetup(); }
 
 void UnsavedWork::MarkSettingsSaved() {
   if (!Tracking()) return;
-  const Setup now = SetupOfWindow(window_);
+  const Setup now = window_.EditedSetup();
   std::copy(now.cells.begin() + Setup::kFirstBlockCell, now.cells.end(), saved_->cells.begin() + Setup::kFirstBlockCell);
 }
 
-bool UnsavedWork::Changed() const { return Tracking() && !replacing_ && !SameFileContent(SetupOfWindow(window_), *saved_); }
+bool UnsavedWork::Changed() const { return Tracking() && !replacing_ && !SameFileContent(window_.EditedSetup(), *saved_); }
 
 bool UnsavedWork::MayReplace() {
   if (!Changed()) return true;

@@ -3,7 +3,6 @@
 #include "editor/MainWindow.h"
 #include "editor/PairEditing.h"
 #include "editor/TimeLists.h"
-#include "editor/WindowSetup.h"
 
 namespace k9r {
 
@@ -43,7 +42,7 @@ ReportExtras WindowReportExtras(MainWindow& window) {
 }  // namespace
 
 SettingsReportContent BuildWindowReport(MainWindow& window, std::chrono::system_clock::time_point printed) {
-  return BuildSettingsReport(window.Words(), SetupOfWindow(window), printed, WindowReportExtras(window));
+  return BuildSettingsReport(window.Words(), window.EditedSetup(), printed, WindowReportExtras(window));
 }
 
 }  // namespace k9r

@@ -1,27 +1,27 @@
 #include "editor/WindowSetup.h"
 
+#include <algorithm>
+
 #include "editor/ControlText.h"
 #include "editor/MainWindow.h"
-#include "editor/SettingsEdit.h"
 #include "files/SetupFile.h"
 
 namespace k9r {
 
-Setup SetupOfWindow(MainWindow& window) {
-  Setup setup;
-  for (int cell = 0; cell < Setup::kCellCount; ++cell) {
-    setup.cells[static_cast<std::size_t>(cell)] = window.Image().CellText(cell);
-  }
-  for (const char* remark : kRemarkFields) setup.SetText(remark, ControlText(window.Controls(), remark));
-  for (const MainFileFieldLine& entry : kMainFileFieldLines) {
-    setup.SetText(entry.field, ControlText(window.Controls(), entry.field));
-  }
-  setup.model = ModelShown(window.Controls());
-  return setup;
+namespace {
+
+bool KeptInSetupFile(std::string_view field) {
+  return std::any_of(std::begin(kRemarkFields), std::end(kRemarkFields),
+                     [field](const char* remark) { return field == remark; }) ||
+         std::any_of(std::begin(kMainFileFieldLines), std::end(kMainFileFieldLines),
+                     [field](const MainFileFieldLine& entry) { return field == entry.field; });
 }
 
-DecodedSettings DecodeWindowSettings(MainWindow& window) {
-  return DecodeSettings(SettingsBlockOf(window.Image()), ModelShown(window.Controls()));
+}  // namespace
+
+TextField& AddTextField(ControlSet& controls, Setup& setup, std::string_view field, int maxLength) {
+  if (KeptInSetupFile(field)) return controls.Add<SetupTextField>(std::string(field), setup, maxLength);
+  return controls.Add<TextField>(std::string(field), maxLength);
 }
 
 void ShowSetupContent(MainWindow& window, const Setup& setup) {

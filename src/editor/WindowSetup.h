@@ -1,19 +1,19 @@
 #pragma once
 
-#include "core/SettingsCodec.h"
+#include <string_view>
+
 #include "core/Setup.h"
 
 namespace k9r {
 
+class ControlSet;
 class MainWindow;
+class TextField;
 
-// The setup the window shows: the texts of its unit-information, contact
-// and remark fields, its cells and the model it shows.
-Setup SetupOfWindow(MainWindow& window);
-
-// The settings block the window's cells hold, read by the codec for the
-// model the window shows.
-DecodedSettings DecodeWindowSettings(MainWindow& window);
+// Adds the text box of `field`: one that shows the setup's own text when a
+// setup file keeps the field (contact fields, remarks, unit information),
+// else a box of its own.
+TextField& AddTextField(ControlSet& controls, Setup& setup, std::string_view field, int maxLength = 0);
 
 // Puts a setup's texts into the window's fields and the cells of its
 // settings block into the window's cells, without decoding them; the

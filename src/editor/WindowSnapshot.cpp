@@ -8,7 +8,6 @@
 #include "editor/PairEditing.h"
 #include "editor/PortSelector.h"
 #include "editor/StatusLine.h"
-#include "editor/WindowSetup.h"
 #include "words/LanguageTable.h"
 
 namespace k9r {
@@ -66,7 +65,7 @@ void RestoreItemCount(Choice& list, const std::vector<std::string>& items) {
 
 WindowSnapshot WindowSnapshot::Take(MainWindow& window) {
   WindowSnapshot snapshot;
-  snapshot.setup_ = SetupOfWindow(window);
+  snapshot.setup_ = window.EditedSetup();
   for (const auto& control : window.Controls().All()) {
     if (!BelongsToSetup(window, *control)) continue;
     ControlState state;

@@ -4,7 +4,6 @@
 #include "editor/StatusLine.h"
 #include "editor/UnitTransfer.h"
 #include "editor/UnsavedWork.h"
-#include "editor/WindowSetup.h"
 #include "editor/WindowTransferLink.h"
 #include "transfer/UnitWriting.h"
 
@@ -24,7 +23,7 @@ void UnitTransfer::WriteSetupData() {
   WindowTransferLink link(window_);
   MainWindowLinkHost host = window_.LinkHost();
   TransferSession session = Session(link, host);
-  const Setup setup = SetupOfWindow(window_);
+  const Setup setup = window_.EditedSetup();
   if (!SetupWritable(session, setup)) return;
 
   readButton.SetEnabled(false);

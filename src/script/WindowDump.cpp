@@ -20,7 +20,7 @@ namespace {
 // changed of them.
 void PrintWindowDump(std::ostream& out, ScriptRunner& runner, const std::vector<std::uint8_t>* unitBytes) {
   nlohmann::ordered_json dump = DumpModel(runner.Window(), runner.Ui().Records());
-  if (unitBytes) AddUnitBytes(dump, SetupOfWindow(runner.Window()), *unitBytes);
+  if (unitBytes) AddUnitBytes(dump, runner.Window().EditedSetup(), *unitBytes);
   out << dump.dump(2) << "\n";
 }
 

@@ -19,7 +19,8 @@ TEST(ImageCellIndexTest, MapsBothHalves) {
 }
 
 TEST(ReadImageByteTest, ReadsCellTexts) {
-  SetupImage image;
+  k9r::Setup setup;
+  SetupImage image{setup};
   EXPECT_EQ(image.ReadImageByte(0x1090), 0xFF) << "an empty cell is an erased byte";
   image.SetCellText(ImageCellIndex(0x1090), "5");
   EXPECT_EQ(image.ReadImageByte(0x1090), 0x05);
@@ -28,7 +29,8 @@ TEST(ReadImageByteTest, ReadsCellTexts) {
 }
 
 TEST(WriteImageByteTest, WritesTwoUpperCaseDigits) {
-  SetupImage image;
+  k9r::Setup setup;
+  SetupImage image{setup};
   image.WriteImageByte(0x10A0, 0x0A);
   EXPECT_EQ(image.CellText(0xA0), "0A");
   image.WriteImageByte(0x1000, 0xBE);
@@ -47,7 +49,8 @@ class SetImageBitTest : public ::testing::TestWithParam<BitCase> {};
 
 TEST_P(SetImageBitTest, ChangesOneBitAndWritesCanonicalText) {
   const BitCase& c = GetParam();
-  SetupImage image;
+  k9r::Setup setup;
+  SetupImage image{setup};
   image.SetCellText(ImageCellIndex(c.address), c.before);
   image.SetImageBit(AddressText(c.address), c.position, c.bit);
   EXPECT_EQ(image.CellText(ImageCellIndex(c.address)), c.after);
@@ -63,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BitCase{0x10C0, "0a", 2, 1, "4A"}, BitCase{0x10C0, "12", 4, 1, "12"}));
 
 TEST(SetupImageTest, ObserverHearsOnlyRealChanges) {
-  SetupImage image;
+  k9r::Setup setup;
+  SetupImage image{setup};
   std::vector<int> changed;
   image.SetObserver([&](int cell) { changed.push_back(cell); });
   image.WriteImageByte(0x1081, 0x33);

@@ -41,7 +41,7 @@ Image MakeImage(ImageKind kind, std::uint32_t seed) {
     StartedWindow writer;
     Decode(writer.window, DefaultImageCells(sixPair), sixPair);
     RandomUser(writer.window, seed, log).MakeChoices();
-    return {SettingsBlockOf(writer.window.Image()), model};
+    return {writer.window.Image().SettingsBlock(), model};
   }
   std::mt19937 random(seed);
   Image image{{}, model};
@@ -113,12 +113,12 @@ std::string RunTrial(ImageKind kind, std::uint32_t seed) {
   if (const auto shown = WindowDisagreements(window, decoded.settings); !shown.empty()) {
     failure += "\nthe window shows other than the codec reads:" + shown;
   }
-  if (!(DecodeWindowSettings(window).settings == decoded.settings)) {
+  if (!(DecodeSetup(window.EditedSetup()).settings == decoded.settings)) {
     failure += "\nk9r show reads other settings from the window than the codec from the image";
   }
   const SettingsBytes canonical = CanonicalForm(image.bytes, image.model).bytes;
-  if (SettingsBlockOf(window.Image()) != canonical) {
-    failure += "\nthe window holds " + HexOf(SettingsBlockOf(window.Image())) + "\ncanonical form is " + HexOf(canonical);
+  if (window.Image().SettingsBlock() != canonical) {
+    failure += "\nthe window holds " + HexOf(window.Image().SettingsBlock()) + "\ncanonical form is " + HexOf(canonical);
   }
   if (failure.empty()) return {};
   static const char* kKindNames[] = {"user-made", "random", "random after an ID code"};

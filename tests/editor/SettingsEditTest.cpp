@@ -67,7 +67,7 @@ TEST_F(SettingsEditTest, ChoosingAModeOnAnUnreadablePowerOnByteKeepsItsOtherBits
 TEST_F(SettingsEditTest, AnEditThatChangesNothingWritesNothing) {
   for (int address = 0x1080; address < 0x1100; ++address) SetCell(address, "");
   EXPECT_TRUE(WrittenAddresses(UnitModel::Standard, [](UnitSettings&) {}).empty());
-  const UnitSettings shown = DecodeSettings(SettingsBlockOf(Image()), UnitModel::Standard).settings;
+  const UnitSettings shown = DecodeSettings(Image().SettingsBlock(), UnitModel::Standard).settings;
   EXPECT_TRUE(WrittenAddresses(UnitModel::Standard, [&](UnitSettings& s) { s = shown; }).empty());
 }
 
@@ -218,9 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsEditTest, TheWindowsModelIsTheOneItShows) {
   Window().Controls().Get<TextField>("RC_MODETYPES").SetText(" K9R-16A/B");
-  EXPECT_EQ(ModelShown(Window().Controls()), UnitModel::SixPair);
+  EXPECT_EQ(Window().EditedSetup().model, UnitModel::SixPair);
   Window().Controls().Get<TextField>("RC_MODETYPES").SetText(" K9R");
-  EXPECT_EQ(ModelShown(Window().Controls()), UnitModel::Standard);
+  EXPECT_EQ(Window().EditedSetup().model, UnitModel::Standard);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/ByteMap.h"
-#include "editor/WindowSetup.h"
+#include "words/SettingsInWords.h"
 #include "editor/UnitFunctions.h"
 #include "editor/UnitTransfer.h"
 #include "tests/editor/EditorFixture.h"
@@ -20,7 +20,7 @@ class TimeListsTest : public EditorTest {
   // The off-time the image decoding reads from 109E-109F, with the LED on.
   std::optional<std::string> StoredLedOffTime() {
     Window().Image().SetImageBit(bytemap::kUnitOptions, bytemap::kUnitTxLedOnBit, 1);
-    return DecodeWindowSettings(Window()).settings.ledOffTime;
+    return DecodeSetup(Window().EditedSetup()).settings.ledOffTime;
   }
 };
 
@@ -224,7 +224,7 @@ TEST_F(TimeListsTest, LedOffTimeDecoderFindsItsRow) {
   for (std::size_t i = 0; i < std::size(kLedRows); ++i) {
     SetCell(0x109E, kLedRows[i].low);
     SetCell(0x109F, kLedRows[i].high);
-    Times().ShowLedOffTime(StoredLedOffTime(), SettingsBlockOf(Window().Image()));
+    Times().ShowLedOffTime(StoredLedOffTime(), Window().Image().SettingsBlock());
     EXPECT_EQ(Times().LED_OFF_TIME().Index(), static_cast<int>(i));
   }
 }
@@ -233,7 +233,7 @@ TEST_F(TimeListsTest, LedOffTimeWithoutARowShowsAsUnknownAndKeepsItsBytes) {
   Times().LED_OFF_TIME().SelectText("4.0");
   SetCell(0x109E, "12");
   SetCell(0x109F, "34");
-  Times().ShowLedOffTime(StoredLedOffTime(), SettingsBlockOf(Window().Image()));
+  Times().ShowLedOffTime(StoredLedOffTime(), Window().Image().SettingsBlock());
   EXPECT_EQ(Times().LED_OFF_TIME().Text(), "unknown (12 34)");
   EXPECT_EQ(Cell(0x109E), "12");
   EXPECT_EQ(Cell(0x109F), "34");

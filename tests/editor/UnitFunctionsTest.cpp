@@ -5,7 +5,7 @@
 #include "core/SetupImage.h"
 #include "editor/PairEditing.h"
 #include "editor/StartF1Keys.h"
-#include "editor/WindowSetup.h"
+#include "words/SettingsInWords.h"
 #include "editor/TimeLists.h"
 #include "editor/UnitTransfer.h"
 #include "tests/editor/EditorFixture.h"
@@ -22,8 +22,8 @@ class UnitFunctionsTest : public EditorTest {
   bool Shown(std::string_view name) { return Named(name).Visible(); }
 
   // The settings the cells hold, as the image decoding reads them.
-  UnitSettings Stored() { return DecodeWindowSettings(Window()).settings; }
-  SettingsBytes Block() { return SettingsBlockOf(Window().Image()); }
+  UnitSettings Stored() { return DecodeSetup(Window().EditedSetup()).settings; }
+  SettingsBytes Block() { return Window().Image().SettingsBlock(); }
   void SetCells(int address, std::string_view hex) {
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) SetCell(address + static_cast<int>(i / 2), std::string(hex.substr(i, 2)));
   }
