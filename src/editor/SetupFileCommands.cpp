@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/Clock.h"
-#include "editor/ControlText.h"
 #include "editor/MainWindow.h"
 #include "editor/SetupFileHistory.h"
 #include "editor/StatusLine.h"
@@ -44,7 +43,7 @@ FileDialogRequest SetupFileDialog(MainWindow& window, const std::string& suggest
 
 // SERIAL-DATE.K9S: the unit's serial number and today's date.
 std::string SuggestedSetupName(MainWindow& window) {
-  const std::string serialNumber = ControlText(window.Controls(), "SERIAL_NUMBER_TXT");
+  const std::string serialNumber = window.EditedSetup().Text("SERIAL_NUMBER_TXT");
   return (serialNumber.empty() ? "setup" : serialNumber) + "-" +
          LocalTimeText(std::chrono::system_clock::now(), "%Y%m%d") + kSetupExtension;
 }

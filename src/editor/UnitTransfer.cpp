@@ -91,9 +91,8 @@ bool UnitTransfer::ShowReadSetup(Setup& setup) {
   // The settings shown are the unit's own: the bypass it stores stays.
   window_.Presets().KeepStoredBypass(true);
   const bool shown = ShowImageSettings();
-  for (int cell = 0; cell < SetupImage::kCellCount; ++cell) {
-    setup.cells[static_cast<std::size_t>(cell)] = window_.Image().CellText(cell);
-  }
+  // Showing the settings may have put the block in canonical form.
+  setup.cells = window_.EditedSetup().cells;
   return shown;
 }
 
