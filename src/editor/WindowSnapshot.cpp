@@ -80,8 +80,9 @@ WindowSnapshot WindowSnapshot::Take(MainWindow& window) {
       state.text = list->Text();
       state.items = list->Items();
     } else if (const auto* field = dynamic_cast<const TextField*>(control.get())) {
-      state.holdsText = true;
-      state.text = field->Text();
+      // A box of the setup's own text gets it back from the setup.
+      state.holdsText = !dynamic_cast<const SetupTextField*>(field);
+      if (state.holdsText) state.text = field->Text();
       state.backColor = field->BackColor();
     }
     snapshot.controls_.push_back(std::move(state));
@@ -99,15 +100,16 @@ void WindowSnapshot::Restore(MainWindow& window) const {
     control->SetVisible(state.visible);
     control->SetEnabled(state.enabled);
     if (state.keepsCaption) control->SetCaption(state.caption);
-    if (!state.holdsText) continue;
-    if (auto* list = dynamic_cast<Choice*>(control)) {
+    if (auto* list = dynamic_cast<Choice*>(control); list && state.holdsText) {
       RestoreItemCount(*list, state.items);
       list->RestoreSelection(state.index, state.text);
     } else if (auto* field = dynamic_cast<TextField*>(control)) {
-      field->RestoreText(state.text);
+      if (state.holdsText) field->RestoreText(state.text);
       field->SetBackColor(state.backColor);
     }
   }
+  // Every text of the window's setup is shown by the box of that name.
+  for (const auto& [field, text] : setup_.texts) window.Controls().Get<TextField>(field).RestoreText(text);
   for (int cell = 0; cell < Setup::kCellCount; ++cell) {
     window.Image().SetCellText(cell, setup_.cells[static_cast<std::size_t>(cell)]);
   }
