@@ -27,7 +27,9 @@ bool IsUserInput(QEvent::Type type) {
 bool UserActionApplication::notify(QObject* receiver, QEvent* event) {
   if (!history_ || !IsUserInput(event->type())) return QApplication::notify(receiver, event);
   bool handled = false;
-  history_->RunUserAction([&] { handled = QApplication::notify(receiver, event); });
+  const bool typing = event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod;
+  const auto input = typing ? EditHistory::Input::Typing : EditHistory::Input::Other;
+  history_->RunUserAction([&] { handled = QApplication::notify(receiver, event); }, input);
   return handled;
 }
 

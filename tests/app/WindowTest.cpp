@@ -213,6 +213,40 @@ TEST_F(WindowTest, CtrlZAndCtrlYMoveThroughWhatTheUserTyped) {
   app.DeliverUserActionsTo(nullptr);
 }
 
+// A word typed into a text of the setup is one step. A click or another
+// text ends it; each cell's key stays a step of its own (above).
+TEST_F(WindowTest, CtrlZTakesBackTheWordTypedIntoAContactField) {
+  auto& app = static_cast<UserActionApplication&>(*QApplication::instance());
+  app.DeliverUserActionsTo(&model_.History());
+  model_.SSTab1().Select(1);
+  view_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view_));
+  auto* company = view_.findChild<QLineEdit*>("USER_COMPANY");
+  auto* engineer = view_.findChild<QLineEdit*>("USER_ENGINEER");
+  QAction* undo = view_.findChild<QAction*>("mnuundo");
+  const auto text = [this](const char* field) { return model_.EditedSetup().Text(field); };
+
+  company->setFocus();
+  QTest::keyClicks(company, "Acme");
+  QTest::mouseClick(company, Qt::LeftButton);
+  QTest::keyClicks(company, " Ltd");
+  engineer->setFocus();
+  QTest::keyClicks(engineer, "Lee");
+
+  QTest::keyClick(engineer, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text("USER_ENGINEER"), "");
+  EXPECT_EQ(text("USER_COMPANY"), "Acme Ltd");
+  QTest::keyClick(engineer, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text("USER_COMPANY"), "Acme");
+  EXPECT_EQ(company->text(), "Acme");
+  QTest::keyClick(engineer, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text("USER_COMPANY"), "");
+  EXPECT_FALSE(undo->isEnabled());
+  QTest::keyClick(engineer, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(text("USER_COMPANY"), "Acme");
+  app.DeliverUserActionsTo(nullptr);
+}
+
 // A .K9S file dragged onto the window is taken and opened as File > Load
 // would; any other file is not taken.
 TEST_F(WindowTest, ASetupFileDroppedOnTheWindowIsOpened) {
