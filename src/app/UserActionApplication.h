@@ -10,7 +10,8 @@ class EditHistory;
 // key, a turn of the wheel, a shortcut, a dropped file) reaches the window's
 // model as one user action of its edit history, however many handlers it
 // runs: Edit > Undo then takes back all that it changed. Key presses and
-// input-method text are told apart, so that a word typed into a text of the setup is one step.
+// input-method text are told apart, so that a word typed into a text of
+// the setup is one step.
 class UserActionApplication : public QApplication {
  public:
   UserActionApplication(int& argc, char** argv) : QApplication(argc, argv) {}

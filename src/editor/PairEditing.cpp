@@ -166,7 +166,7 @@ void PairEditing::StoreEmsChoice(int index) {
 void PairEditing::StoreBypassBit(int index, int value) {
   if (index < 0 || index >= kEmsListCount) return;
   const auto pair = static_cast<std::size_t>(index / 2);
-  EditSettings(image_, image_.Model(), [pair, value](UnitSettings& s) {
+  EditSettings(image_, [pair, value](UnitSettings& s) {
     PairSettings& settings = s.pairs[pair];
     if (pair < static_cast<std::size_t>(PairCountOf(s.model)) && settings.mode && ModeOffersEmsChoice(*settings.mode)) {
       settings.ems = value == 1 ? EmsChoice::BypassEms : EmsChoice::ControlByEms;

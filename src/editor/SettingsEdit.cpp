@@ -51,4 +51,8 @@ void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& chan
   for (int address : stored) image.WriteImageByte(address, image.ReadImageByte(address));
 }
 
+void EditSettings(SetupImage& image, const SettingsChange& change, const SettingsChange& storedOutright) {
+  EditSettings(image, image.Model(), change, storedOutright);
+}
+
 }  // namespace k9r

@@ -27,4 +27,7 @@ using SettingsChange = std::function<void(UnitSettings&)>;
 void EditSettings(SetupImage& image, UnitModel model, const SettingsChange& change,
                   const SettingsChange& storedOutright = {});
 
+// The same for the model of the setup whose cells the image holds.
+void EditSettings(SetupImage& image, const SettingsChange& change, const SettingsChange& storedOutright = {});
+
 }  // namespace k9r

@@ -68,7 +68,7 @@ void StartF1Keys::StoreF1Ems() {
 void StartF1Keys::StoreStartKeyEms() {
   const bool bypass = R0_KEY_EMS().Index() != kControlByEms;
   bool toggleMode = false;
-  EditSettings(image_, image_.Model(), [&](UnitSettings& s) {
+  EditSettings(image_, [&](UnitSettings& s) {
     toggleMode = s.powerOnMode == PowerOnMode::Toggle;
     s.startKeyEms = bypass ? EmsChoice::BypassEms : EmsChoice::ControlByEms;
   });

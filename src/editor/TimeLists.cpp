@@ -107,7 +107,8 @@ void TimeLists::ResetDelayTimes(int pair) {
 }
 
 void TimeLists::StoreTime(const std::function<TimeSetting&(UnitSettings&)>& setting, std::string_view text) {
-  EditSettings(image_, image_.Model(), [&](UnitSettings& s) { setting(s) = std::string(text); }, [&](UnitSettings& s) { setting(s).reset(); });
+  EditSettings(
+      image_, [&](UnitSettings& s) { setting(s) = std::string(text); }, [&](UnitSettings& s) { setting(s).reset(); });
 }
 
 void TimeLists::StorePairDelay(int pair, TimeSetting PairSettings::*delay, std::string_view text) {
@@ -137,7 +138,8 @@ void TimeLists::StoreLedOffTime() {
   const auto found = std::find_if(rows.begin(), rows.end(),
                                   [this](const auto& row) { return row.text == LED_OFF_TIME().Text(); });
   const std::string time((found != rows.end() ? *found : rows[timetables::kLedOffTimeDefaultItem]).text);
-  EditSettings(image_, image_.Model(),
+  EditSettings(
+      image_,
       [&time](UnitSettings& s) {
         s.txLedOn = true;
         s.ledOffTime = time;

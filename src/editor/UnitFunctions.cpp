@@ -120,7 +120,7 @@ void UnitFunctions::SetBit(int address, int position, int value) {
 }
 
 void UnitFunctions::Edit(const SettingsChange& change, const SettingsChange& storedOutright) {
-  EditSettings(image_, image_.Model(), change, storedOutright);
+  EditSettings(image_, change, storedOutright);
 }
 
 void UnitFunctions::TrimPowerSwitchList() {
