@@ -227,6 +227,8 @@ class SetupTextField : public TextField {
  public:
   SetupTextField(std::string name, Setup& setup, int maxLength = 0);
   const std::string& Text() const override;
+  // The setup was replaced as a whole (an undo): the view shows its text again.
+  void SetupReplaced() const { NotifyView(); }
 
  protected:
   void StoreText(std::string text) override;

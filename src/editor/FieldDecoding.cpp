@@ -4,7 +4,7 @@
 #include "core/CanonicalForm.h"
 #include "editor/MainWindow.h"
 #include "editor/ModePresets.h"
-#include "editor/SettingsEdit.h"
+#include "setup/SettingsEdit.h"
 #include "editor/SettingsProjection.h"
 #include "editor/UnitTransfer.h"
 #include "transfer/UnitReading.h"

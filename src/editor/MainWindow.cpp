@@ -71,14 +71,14 @@ MainWindow::MainWindow(UserInterface& ui, Clock& clock, EditorFeatures features)
   BuildTabs();
   BuildCommandButtons();
   statusLine_ = std::make_unique<StatusLine>(controls_, ui_);
-  BuildUnitInformation(controls_, setup_);
-  BuildContactFields(*this, setup_);
-  pairEditing_ = std::make_unique<PairEditing>(controls_, image_, ui_);
-  timeLists_ = std::make_unique<TimeLists>(controls_, image_);
-  startF1Keys_ = std::make_unique<StartF1Keys>(controls_, image_, *pairEditing_);
-  unitFunctions_ = std::make_unique<UnitFunctions>(controls_, image_, *pairEditing_, *timeLists_, *startF1Keys_);
+  BuildUnitInformation(controls_, document_.Editable());
+  BuildContactFields(*this, document_.Editable());
+  pairEditing_ = std::make_unique<PairEditing>(controls_, Image(), ui_);
+  timeLists_ = std::make_unique<TimeLists>(controls_, Image());
+  startF1Keys_ = std::make_unique<StartF1Keys>(controls_, Image(), *pairEditing_);
+  unitFunctions_ = std::make_unique<UnitFunctions>(controls_, Image(), *pairEditing_, *timeLists_, *startF1Keys_);
   modePanel_ = std::make_unique<ModePanel>(controls_, *pairEditing_, features_);
-  modePresets_ = std::make_unique<ModePresets>(image_, *pairEditing_, *modePanel_, *timeLists_, *unitFunctions_);
+  modePresets_ = std::make_unique<ModePresets>(Image(), *pairEditing_, *modePanel_, *timeLists_, *unitFunctions_);
   projection_ = std::make_unique<SettingsProjection>(controls_, *pairEditing_, *timeLists_, *startF1Keys_, *unitFunctions_,
                                                      *modePresets_);
   BuildCells();
@@ -189,7 +189,7 @@ void MainWindow::BuildCommandButtons() {
 }
 
 void MainWindow::RefreshSetupButtons() {
-  const bool holdsSetup = HoldsSetup(image_);
+  const bool holdsSetup = HoldsSetup(Image());
   controls_.Get<Button>("WRITE_SETUP_DATA").SetEnabled(holdsSetup);
   controls_.Get<Button>("PRINTER_MAIN").SetEnabled(holdsSetup);
   // Print and Print Report are offered once there is a setup to print.
@@ -201,11 +201,11 @@ void MainWindow::BuildCells() {
   for (int cell = 0; cell < SetupImage::kCellCount; ++cell) {
     controls_.Add<Frame>(Indexed("SETUP_DATA_BYTEBOX", cell));
     controls_.Add<Label>(Indexed("SETUP_DATA_LABEL", cell));
-    CellField& field = controls_.Add<CellField>(Indexed("SETUP_DATA_TXTBOX", cell), image_, cell);
+    CellField& field = controls_.Add<CellField>(Indexed("SETUP_DATA_TXTBOX", cell), Image(), cell);
     field.SetCharFilter([](char c) { return IsHexByteText(std::string_view(&c, 1)); });
     field.OnClick([this, cell] { EditCell(cell); });
   }
-  image_.SetObserver([this](int cell) {
+  Image().SetObserver([this](int cell) {
     SETUP_DATA_TXTBOX(cell).ImageChanged();
     if (cell == ImageCellIndex(bytemap::kIdCode)) RefreshSetupButtons();
   });

@@ -8,6 +8,7 @@
 
 #include "core/Clock.h"
 #include "core/SetupImage.h"
+#include "setup/SetupDocument.h"
 #include "editor/ControlSet.h"
 #include "words/EditorFeatures.h"
 #include "transfer/LanguageMessages.h"
@@ -64,8 +65,10 @@ class MainWindow {
 
   // The setup the window shows and edits. Its cells change through Image(),
   // its texts and model through the fields that show them.
-  const Setup& EditedSetup() const { return setup_; }
-  SetupImage& Image() { return image_; }
+  const Setup& EditedSetup() const { return document_.Current(); }
+  SetupImage& Image() { return document_.Image(); }
+  // The setup with its history and saved state.
+  SetupDocument& Document() { return document_; }
   ControlSet& Controls() { return controls_; }
   const ControlSet& Controls() const { return controls_; }
   const EditorFeatures& Features() const { return features_; }
@@ -196,8 +199,7 @@ class MainWindow {
 
   UserInterface& ui_;
   Clock& clock_;
-  Setup setup_;
-  SetupImage image_{setup_};
+  SetupDocument document_;
   ControlSet controls_;
   const EditorFeatures features_;
   WindowLanguage language_;

@@ -8,7 +8,7 @@
 #include "core/SetupImage.h"
 #include "core/UserInterface.h"
 #include "editor/ControlSet.h"
-#include "editor/SettingsEdit.h"
+#include "setup/SettingsEdit.h"
 #include "words/BuiltInTexts.h"
 
 namespace k9r {

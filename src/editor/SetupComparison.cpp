@@ -9,7 +9,7 @@
 #include "editor/DeviceLink.h"
 #include "editor/MainWindow.h"
 #include "editor/PortSelector.h"
-#include "editor/SettingsEdit.h"
+#include "setup/SettingsEdit.h"
 #include "editor/SetupFileCommands.h"
 #include "editor/UnitTransfer.h"
 #include "transfer/UnitBackups.h"

@@ -114,13 +114,13 @@ void MainWindow::ChooseLanguage() {
   std::vector<std::string> shownSetup;
   if (Transfer().LastReadDecoded()) {
     for (int cell = bytemap::kFirstUpperCell; cell < SetupImage::kCellCount; ++cell) {
-      shownSetup.push_back(image_.CellText(cell));
+      shownSetup.push_back(Image().CellText(cell));
     }
   }
   StartUp();
   if (!shownSetup.empty()) {
     for (int cell = bytemap::kFirstUpperCell; cell < SetupImage::kCellCount; ++cell) {
-      image_.SetCellText(cell, shownSetup[static_cast<std::size_t>(cell - bytemap::kFirstUpperCell)]);
+      Image().SetCellText(cell, shownSetup[static_cast<std::size_t>(cell - bytemap::kFirstUpperCell)]);
     }
     Transfer().DecodeCells();
   }

@@ -7,7 +7,7 @@
 #include "core/SetupImage.h"
 #include "editor/ControlSet.h"
 #include "editor/PairEditing.h"
-#include "editor/SettingsEdit.h"
+#include "setup/SettingsEdit.h"
 #include "words/BuiltInTexts.h"
 
 namespace k9r {

@@ -7,7 +7,7 @@
 #include "core/SetupImage.h"
 #include "core/TimeTables.h"
 #include "editor/ControlSet.h"
-#include "editor/SettingsEdit.h"
+#include "setup/SettingsEdit.h"
 #include "editor/UnknownValue.h"
 
 namespace k9r {

@@ -8,7 +8,7 @@
 #include "editor/ControlSet.h"
 #include "words/LanguageTable.h"
 #include "editor/PairEditing.h"
-#include "editor/SettingsEdit.h"
+#include "setup/SettingsEdit.h"
 #include "editor/StartF1Keys.h"
 #include "editor/TimeLists.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "editor/Controls.h"
-#include "editor/SettingsEdit.h"
+#include "setup/SettingsEdit.h"
 #include "words/BuiltInTexts.h"
 
 namespace k9r {

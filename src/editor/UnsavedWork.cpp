@@ -1,21 +1,19 @@
 #include "editor/UnsavedWork.h"
 
-#include <algorithm>
-
 #include "editor/MainWindow.h"
 #include "editor/SetupFileCommands.h"
 
 namespace k9r {
 
-void UnsavedWork::MarkSaved() { saved_ = window_.EditedSetup(); }
+void UnsavedWork::MarkSaved() { window_.Document().MarkSaved(); }
 
-void UnsavedWork::MarkSettingsSaved() {
-  if (!Tracking()) return;
-  const Setup now = window_.EditedSetup();
-  std::copy(now.cells.begin() + Setup::kFirstBlockCell, now.cells.end(), saved_->cells.begin() + Setup::kFirstBlockCell);
-}
+void UnsavedWork::MarkSettingsSaved() { window_.Document().MarkSettingsSaved(); }
 
-bool UnsavedWork::Changed() const { return Tracking() && !replacing_ && !SameFileContent(window_.EditedSetup(), *saved_); }
+bool UnsavedWork::Tracking() const { return window_.Document().TracksSaving(); }
+
+bool UnsavedWork::Changed() const { return window_.Document().Changed(); }
+
+void UnsavedWork::SetReplacing(bool replacing) { window_.Document().SetReplacing(replacing); }
 
 bool UnsavedWork::MayReplace() {
   if (!Changed()) return true;

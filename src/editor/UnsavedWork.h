@@ -1,15 +1,12 @@
 #pragma once
 
-#include <optional>
-
-#include "core/Setup.h"
-
 namespace k9r {
 
 class MainWindow;
 
 // Whether the window's setup (the settings cells, the contact fields and
-// the remarks) has changed since it was last read, loaded or saved.
+// the remarks) has changed since it was last read, loaded or saved, as the
+// setup document knows it, and the question before that work is replaced.
 class UnsavedWork {
  public:
   explicit UnsavedWork(MainWindow& window) : window_(window) {}
@@ -20,11 +17,11 @@ class UnsavedWork {
   // remarks, which no unit holds, keep their saved state.
   void MarkSettingsSaved();
   // False until the first MarkSaved: the window has not started up.
-  bool Tracking() const { return saved_.has_value(); }
+  bool Tracking() const;
   bool Changed() const;
   // While a read replaces the setup the window counts nothing as changed:
   // what it shows then is neither the old setup nor yet the unit's.
-  void SetReplacing(bool replacing) { replacing_ = replacing; }
+  void SetReplacing(bool replacing);
   // Before the setup is replaced or the program ends: asks whether to save
   // the changes first. True when the work may go: nothing changed, the
   // user saved it or chose to discard it.
@@ -32,8 +29,6 @@ class UnsavedWork {
 
  private:
   MainWindow& window_;
-  std::optional<Setup> saved_;
-  bool replacing_ = false;
 };
 
 }  // namespace k9r

@@ -63,9 +63,8 @@ void RestoreItemCount(Choice& list, const std::vector<std::string>& items) {
 
 }  // namespace
 
-WindowSnapshot WindowSnapshot::Take(MainWindow& window) {
-  WindowSnapshot snapshot;
-  snapshot.setup_ = window.EditedSetup();
+std::shared_ptr<const WindowView> WindowView::Take(MainWindow& window) {
+  auto snapshot = std::make_shared<WindowView>();
   for (const auto& control : window.Controls().All()) {
     if (!BelongsToSetup(window, *control)) continue;
     ControlState state;
@@ -85,15 +84,15 @@ WindowSnapshot WindowSnapshot::Take(MainWindow& window) {
       if (state.holdsText) state.text = field->Text();
       state.backColor = field->BackColor();
     }
-    snapshot.controls_.push_back(std::move(state));
+    snapshot->controls_.push_back(std::move(state));
   }
-  snapshot.pairInFocus_ = window.Pairs().PairInFocus();
-  snapshot.lastDecodedFunction_ = window.Presets().LastDecodedFunction();
-  snapshot.keepsStoredBypass_ = window.Presets().KeepsStoredBypass();
+  snapshot->pairInFocus_ = window.Pairs().PairInFocus();
+  snapshot->lastDecodedFunction_ = window.Presets().LastDecodedFunction();
+  snapshot->keepsStoredBypass_ = window.Presets().KeepsStoredBypass();
   return snapshot;
 }
 
-void WindowSnapshot::Restore(MainWindow& window) const {
+void WindowView::Show(MainWindow& window) const {
   for (const ControlState& state : controls_) {
     Control* control = window.Controls().Find(state.name);
     if (!control) continue;
@@ -108,14 +107,31 @@ void WindowSnapshot::Restore(MainWindow& window) const {
       field->SetBackColor(state.backColor);
     }
   }
-  // Every text of the window's setup is shown by the box of that name.
-  for (const auto& [field, text] : setup_.texts) window.Controls().Get<TextField>(field).RestoreText(text);
-  for (int cell = 0; cell < Setup::kCellCount; ++cell) {
-    window.Image().SetCellText(cell, setup_.cells[static_cast<std::size_t>(cell)]);
-  }
+  ShowSetupInBoxes(window);
   window.Pairs().FocusPair(pairInFocus_);
   window.Presets().RememberDecodedFunction(lastDecodedFunction_);
   window.Presets().KeepStoredBypass(keepsStoredBypass_);
+}
+
+WindowSnapshot WindowSnapshot::Take(MainWindow& window) {
+  WindowSnapshot snapshot;
+  snapshot.setup_ = window.EditedSetup();
+  snapshot.view_ = WindowView::Take(window);
+  return snapshot;
+}
+
+void WindowSnapshot::Restore(MainWindow& window) const {
+  window.Document().Editable() = setup_;
+  view_->Show(window);
+}
+
+void ShowSetupInBoxes(MainWindow& window) {
+  // Every text of the window's setup is shown by the box of that name.
+  for (const auto& [field, text] : window.EditedSetup().texts) {
+    window.Controls().Get<SetupTextField>(field).SetupReplaced();
+  }
+  for (int cell = 0; cell < Setup::kCellCount; ++cell) window.SETUP_DATA_TXTBOX(cell).ImageChanged();
+  window.RefreshSetupButtons();
 }
 
 }  // namespace k9r

@@ -1,30 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Setup.h"
+#include "setup/SetupDocument.h"
 
 namespace k9r {
 
 class MainWindow;
 
-// The window's setup at one moment, to go back to: the setup itself, how
-// each of its controls shows it (selection, text, shown, usable, colour,
-// a list's items) and what the editor parts keep beside the controls for
-// later edits. The port list, the status bar, menus and tabs belong to the
-// program, not to the setup, and are not part of it. Captions the
-// language sets are not part of it either, so a language chosen since stays.
-class WindowSnapshot {
+// How the window shows its setup at one moment: how each of its controls
+// shows it (selection, text, shown, usable, colour, a list's items) and
+// what the editor parts keep beside the controls for later edits. The port
+// list, the status bar, menus and tabs belong to the program, not to the
+// setup, and are not part of it. Captions the language sets are not part
+// of it either, so a language chosen since stays.
+class WindowView : public SetupDocument::View {
  public:
-  static WindowSnapshot Take(MainWindow& window);
-  // Puts every control, every cell and the editor's own state back without
-  // running a handler.
-  void Restore(MainWindow& window) const;
-
-  const Setup& SetupShown() const { return setup_; }
+  static std::shared_ptr<const WindowView> Take(MainWindow& window);
+  // Puts every control and the editor's own state back without running a
+  // handler, and shows the window's setup in its cells and text boxes.
+  void Show(MainWindow& window) const;
 
  private:
   struct ControlState {
@@ -40,11 +40,29 @@ class WindowSnapshot {
     std::vector<std::string> items;
   };
 
-  Setup setup_;
   std::vector<ControlState> controls_;
   int pairInFocus_ = 0;
   std::string lastDecodedFunction_;
   bool keepsStoredBypass_ = false;
 };
+
+// The window's setup at one moment and how the window showed it, to go
+// back to outside the edit history (a read that ends without a unit).
+class WindowSnapshot {
+ public:
+  static WindowSnapshot Take(MainWindow& window);
+  // Puts the setup back and shows it as it was shown, without running a
+  // handler.
+  void Restore(MainWindow& window) const;
+
+  const Setup& SetupShown() const { return setup_; }
+
+ private:
+  Setup setup_;
+  std::shared_ptr<const WindowView> view_;
+};
+
+// Shows the window's setup in the cells and text boxes.
+void ShowSetupInBoxes(MainWindow& window);
 
 }  // namespace k9r

@@ -15,7 +15,7 @@
 #include "core/DigitCode.h"
 #include "core/SettingFields.h"
 #include "editor/PairEditing.h"
-#include "editor/SettingsEdit.h"
+#include "setup/SettingsEdit.h"
 #include "editor/UnitTransfer.h"
 #include "editor/WindowSetup.h"
 #include "words/SettingsInWords.h"

@@ -1,4 +1,4 @@
-#include "editor/SettingsEdit.h"
+#include "setup/SettingsEdit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/SettingsEdit.h"
+#include "setup/SettingsEdit.h"
 
 #include <algorithm>
 #include <set>
