@@ -40,6 +40,18 @@
         <translation>遙控器的設定資料中沒有自動關機 EMS 的選項：讀取時不會顯示，寫入時也不會送出。</translation>
     </message>
     <message>
+        <source>The unit keeps every key&apos;s delay at 0.3 s: this list shows it and offers no choice.</source>
+        <translation>遙控器每個按鍵的延遲固定為 0.3 秒：此清單僅顯示，無法選擇。</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s settings hold no battery times: this list offers no choice.</source>
+        <translation>遙控器的設定資料中沒有電池次數：此清單無法選擇。</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s settings hold no checksum choice: this list offers no choice.</source>
+        <translation>遙控器的設定資料中沒有校驗和的選項：此清單無法選擇。</translation>
+    </message>
+    <message>
         <source>No serial port %1</source>
         <translation>找不到通訊埠 %1</translation>
     </message>
@@ -442,8 +454,20 @@ Nothing was erased or written: the unit on %3 is unchanged. Make room there, the
 未清除也未寫入任何資料：%3 上的遙控器沒有變更。請先騰出空間，再重新寫入。</translation>
     </message>
     <message>
-        <source>Byte %1, the same setting in another form: %2 → %3</source>
-        <translation>位元組 %1，同一設定的另一種寫法：%2 → %3</translation>
+        <source>Byte %1 is written in this program&apos;s form; its setting stays the same</source>
+        <translation>位元組 %1 以本程式的寫法寫入；其設定不變</translation>
+    </message>
+    <message>
+        <source>%1 bytes are written in this program&apos;s form; their settings stay the same: %2</source>
+        <translation>%1 個位元組以本程式的寫法寫入；其設定不變：%2</translation>
+    </message>
+    <message>
+        <source>%1, not one of the list&apos;s times</source>
+        <translation>%1（不是清單中的時間）</translation>
+    </message>
+    <message>
+        <source>, which Mode %1 on %2 needs</source>
+        <translation>，%2 的模式 %1 需要此設定</translation>
     </message>
     <message>
         <source>Byte %1, which names no setting: %2 → %3</source>

@@ -13,6 +13,10 @@ namespace k9r {
 
 namespace {
 
+// A list whose setting the unit does not store offers no choice; its
+// tooltip says why.
+void ExplainNotStored(QHBoxLayout* row, const char* why) { row->itemAt(0)->widget()->setToolTip(OwnText(why)); }
+
 QWidget* KeyDelays(MainWindow& model) {
   QGroupBox* delays = OwnWordsGroupBox("Key Delay");
   auto* columns = new QHBoxLayout(delays);
@@ -26,7 +30,8 @@ QWidget* KeyDelays(MainWindow& model) {
     auto* grid = new QGridLayout;
     for (int key = first; key < first + kKeysPerColumn; ++key) {
       const std::string_view keyName = TimeLists::KeyDelayKeyNames()[static_cast<std::size_t>(key)];
-      AddNamedSettingRow(grid, key - first, keyName.data(), model, names[static_cast<std::size_t>(key)]);
+      ExplainNotStored(AddNamedSettingRow(grid, key - first, keyName.data(), model, names[static_cast<std::size_t>(key)]),
+                       "The unit keeps every key's delay at 0.3 s: this list shows it and offers no choice.");
     }
     columns->addLayout(grid);
   }
@@ -55,11 +60,13 @@ void BuildDebugFunctionsTab(QWidget* page, MainWindow& model) {
   auto* settings = new QGridLayout;
   AddSettingRow(settings, 0, model, "LOWER_BATTERY");
   AddSettingRow(settings, 1, model, "BATTERY_CONT_SW");
-  AddNamedSettingRow(settings, 2, "Battery Times", model, "BATTERY_TIMES");
+  ExplainNotStored(AddNamedSettingRow(settings, 2, "Battery Times", model, "BATTERY_TIMES"),
+                   "The unit's settings hold no battery times: this list offers no choice.");
   AddNamedSettingRow(settings, 3, "Rx Auto-Off", model, "AUTO_OFF_RX_SW", "AUTO_OFF_RXBOX");
   settings->addWidget(OwnWordsLabel("Auto-Off EMS"), 4, 0);
   settings->addWidget(NotStoredNote(), 4, 1);
-  AddSettingRow(settings, 5, model, "CHKSUM_SW1");
+  ExplainNotStored(AddSettingRow(settings, 5, model, "CHKSUM_SW1"),
+                   "The unit's settings hold no checksum choice: this list offers no choice.");
   AddSettingRow(settings, 6, model, "ems_times");
   settings->setRowStretch(7, 1);
 

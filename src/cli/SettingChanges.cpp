@@ -26,11 +26,13 @@ std::vector<std::string> SettingChangeLines(const LoadedSettings& before, const 
     const SettingField& named = afterNames ? difference.after : difference.before;
     lines.push_back(GroupHeading(namer.words, named.group, named.pair) + ", " +
                     CaptionOf(namer.words, named, namer.decoded.settings) + ": " + SideValue(before, difference.before) +
-                    " → " + SideValue(after, difference.after) + AddressesInWords(difference.addresses));
+                    " → " + SideValue(after, difference.after) +
+                    WhyTheChange(after.words, difference, after.decoded.settings) + AddressesInWords(difference.addresses));
   }
-  const std::vector<ByteChange> bytes = BytesNoSettingShows(before.setup.SettingsBlock(), after.setup.SettingsBlock(),
-                                                            differences, after.decoded.settings);
-  for (const ByteChange& change : bytes) lines.push_back(ByteChangeInWords(change));
+  const std::vector<std::string> bytes =
+      ByteChangeLines(after.words, BytesNoSettingShows(before.setup.SettingsBlock(), after.setup.SettingsBlock(),
+                                                       differences, after.decoded.settings));
+  lines.insert(lines.end(), bytes.begin(), bytes.end());
   return lines;
 }
 

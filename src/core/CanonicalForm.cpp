@@ -1,6 +1,7 @@
 #include "core/CanonicalForm.h"
 
 #include "core/ByteMap.h"
+#include "core/InchingModes.h"
 
 namespace k9r {
 
@@ -8,19 +9,17 @@ namespace {
 
 using namespace bytemap;
 
-constexpr std::string_view kZeroDelay = "0.0";
-
 const std::vector<CanonicalRule> kRules = {
     {kIdCode, kIdCode + kIdCodeSize - 1, "the ID code's digits are written with their own code bytes"},
     {kPowerOnMode, kPowerOnMode,
-     "the power-on mode is written as its list writes it; outside the Toggle mode the START key's bypass bit "
-     "keeps what the unit holds"},
+     "the power-on mode is written as its list writes it, and as Inching / Acceleration where a pair's Mode 13, "
+     "14 or 15 needs it; outside the Toggle mode the START key's bypass bit keeps what the unit holds"},
     {kSwitchOptions, kSwitchOptions,
      "the power switch, transmit mode, auto-off, low-battery and passive-action bits are written as their "
      "lists write them; a unit that does not send continuously keeps its passive-action bit"},
     {kUnitOptions, kUnitOptions,
      "the LED, save-power, receiver auto-off, remote-setting and battery bits are written as their lists "
-     "write them; the remote-setting copy bit is set with its bit, else it keeps what the unit holds"},
+     "write them; the remote-setting copy bit follows its bit"},
     {kEmsTimes, kEmsTimes, "the EMS times are written as their count"},
     {kRxAutoOffCount, kRxAutoOffCount + kAutoOffCountSize - 1, "the receiver auto-off time is written as its row"},
     {kTxAutoOffCount, kTxAutoOffCount + kAutoOffCountSize - 1, "the transmitter auto-off time is written as its row"},
@@ -29,7 +28,7 @@ const std::vector<CanonicalRule> kRules = {
      "a pair's function and option bytes are written as its mode's preset writes them, with the pair's "
      "emergency-stop choice; the F1 key's toggle bits are both set or both clear"},
     {kInterlockDelayBase, kPassiveEmsTime,
-     "a time is written as the byte of the item it shows, except a delay shown as 0.0, which keeps its byte"},
+     "a time is written as the byte of the item it shows; a byte that names no item keeps its byte"},
     {kGroupFlags, kGroupFlags, "the group flags keep what the unit holds; the pairs show the groups"},
 };
 
@@ -40,27 +39,14 @@ void KeepBit(const SettingsBytes& stored, SettingsBytes& canonical, int address,
   byte = static_cast<std::uint8_t>((byte & ~mask) | (ByteAt(stored, address) & mask));
 }
 
-// Bytes that read as a setting of the window and still keep what the unit
-// holds: a delay list shows 0.0 for several times it has no item for
-// (0x32 is 0.8 s); the remote-setting copy bit is set with its bit but
-// never cleared; the passive-action bit shows Relay-Off while the unit does
-// not send continuously; the START key's bypass bit shows only in the
-// Toggle power-on mode.
+// Bits that read as a setting of the window and still keep what the unit
+// holds: the passive-action bit shows Relay-Off while the unit does not
+// send continuously; the START key's bypass bit shows only in the Toggle
+// power-on mode.
 void KeepWhatTheUnitReads(const SettingsBytes& stored, const UnitSettings& settings, SettingsBytes& canonical) {
   ByteAt(canonical, kGroupFlags) = ByteAt(stored, kGroupFlags);
-  KeepBit(stored, canonical, kUnitOptions, kUnitRemoteSetDisabledCopyBit, !settings.remoteSettingDisabled);
   KeepBit(stored, canonical, kSwitchOptions, kSwitchPassivePowerOffBit, !settings.continuousTransmission);
   KeepBit(stored, canonical, kPowerOnMode, kPowerOnStartBypassesEmsBit, settings.powerOnMode != PowerOnMode::Toggle);
-  const auto keepZeroDelay = [&](const std::optional<std::string>& delay, int address) {
-    if (delay == kZeroDelay) ByteAt(canonical, address) = ByteAt(stored, address);
-  };
-  for (int pair = 0; pair < PairCountOf(settings.model); ++pair) {
-    const PairSettings& shown = settings.pairs[static_cast<std::size_t>(pair)];
-    keepZeroDelay(shown.interlockDelay, InterlockDelayAddress(pair));
-    keepZeroDelay(shown.firstKeyDelay, FirstKeyAccDelayAddress(pair));
-    keepZeroDelay(shown.secondKeyDelay, SecondKeyAccDelayAddress(pair));
-  }
-  if (settings.model == UnitModel::Standard) keepZeroDelay(settings.f1Delay, kF1Delay);
 }
 
 std::string_view RuleOf(int address) {
@@ -75,7 +61,8 @@ std::string_view RuleOf(int address) {
 const std::vector<CanonicalRule>& CanonicalRules() { return kRules; }
 
 CanonicalBlock CanonicalForm(const SettingsBytes& bytes, UnitModel model) {
-  const UnitSettings settings = DecodeSettings(bytes, model).settings;
+  UnitSettings settings = DecodeSettings(bytes, model).settings;
+  RequireInchingPowerOn(settings);
   CanonicalBlock canonical{EncodeSettings(settings, bytes), {}, settings};
   KeepWhatTheUnitReads(bytes, settings, canonical.bytes);
   for (int address = kUpperHalf; address < kUpperHalf + kUpperHalfSize; ++address) {

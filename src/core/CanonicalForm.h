@@ -11,8 +11,9 @@
 // it (pair bytes 38 00 of Mode 1 become B8 00, a delay stored as 0D
 // becomes 12, an F1 toggle gets both its toggle bits). Bytes that name no
 // setting stay as they are, and so do the group flags, which the unit
-// reads as stored. Putting a block in canonical form never changes what it
-// says: it decodes to the same settings before and after.
+// reads as stored. Putting a block in canonical form changes what it says
+// in one way only: a pair's Mode 13, 14 or 15 gets the inching power-on
+// mode it needs, which its preset selects (see InchingModes.h).
 namespace k9r {
 
 // Why canonical form rewrites the bytes of one part of the block.
@@ -37,7 +38,7 @@ struct CanonicalChange {
 struct CanonicalBlock {
   SettingsBytes bytes;
   std::vector<CanonicalChange> changes;  // in address order
-  // What both the stored and the canonical block say.
+  // What the canonical block says.
   UnitSettings settings;
 };
 

@@ -55,7 +55,9 @@ class FieldList {
     return Item(name, std::move(control), item, item == 0 ? firstValue : secondValue, {address});
   }
 
-  // A time list: the item whose text is the value.
+  // A time list: the item whose text is the value. A time the bytes give
+  // that is none of the items (an auto-off count of 4 s) is the value
+  // without an item.
   template <class Items>
   SettingField& Time(const char* name, std::string control, const std::optional<std::string>& text, const Items& items,
                      std::vector<int> addresses) {
@@ -63,7 +65,9 @@ class FieldList {
     for (std::size_t i = 0; i < std::size(items); ++i) {
       if (text && TextOf(items[i]) == *text) item = static_cast<int>(i);
     }
-    return Item(name, std::move(control), item, item ? SingleSpaced(*text) : std::string(), std::move(addresses));
+    SettingField& field = Item(name, std::move(control), item, text ? SingleSpaced(*text) : std::string(), std::move(addresses));
+    field.notAnItem = text && !item;
+    return field;
   }
 
   std::vector<SettingField> Take() { return std::move(fields_); }

@@ -33,6 +33,8 @@ struct SettingField {
   // It follows another setting of the list (a pair's key functions and
   // interlock follow its mode).
   bool derived = false;
+  // A time that is none of its list's items ("4 sec").
+  bool notAnItem = false;
 };
 
 std::vector<SettingField> SettingFields(const UnitSettings& settings);

@@ -61,9 +61,6 @@ void EncodeIdCode(const UnitSettings& settings, SettingsBytes& bytes) {
 // ---- Receiver, transmitter and special functions
 
 constexpr std::uint8_t kPowerOnBypassMask = 0x80;
-// The toggle and inching bits; a mode never touches the byte's other bits.
-constexpr std::uint8_t kPowerOnModeMask = 0x03;
-
 void DecodePowerOnMode(const SettingsBytes& bytes, UnitSettings& settings, std::vector<DecodeProblem>& problems) {
   const std::uint8_t byte = ByteAt(bytes, kPowerOnMode);
   const std::uint8_t mode = byte & static_cast<std::uint8_t>(~kPowerOnBypassMask);
@@ -80,9 +77,10 @@ void DecodePowerOnMode(const SettingsBytes& bytes, UnitSettings& settings, std::
 void EncodePowerOnMode(const UnitSettings& settings, SettingsBytes& bytes) {
   if (!settings.powerOnMode) return;
   const bool bypass = settings.powerOnMode == PowerOnMode::Toggle && settings.startKeyEms == EmsChoice::BypassEms;
-  std::uint8_t& byte = ByteAt(bytes, kPowerOnMode);
-  const int kept = byte & ~(kPowerOnModeMask | kPowerOnBypassMask);
-  byte = static_cast<std::uint8_t>(kept | static_cast<int>(*settings.powerOnMode) | (bypass ? kPowerOnBypassMask : 0));
+  // The byte holds nothing else: a mode written over a byte that named
+  // none leaves no stray bit that would name none again.
+  ByteAt(bytes, kPowerOnMode) =
+      static_cast<std::uint8_t>(static_cast<int>(*settings.powerOnMode) | (bypass ? kPowerOnBypassMask : 0));
 }
 
 // A time whose list lacks the decoded item leaves the list, and the byte,
@@ -97,22 +95,38 @@ std::optional<std::string> DecodeListedTime(const SettingsBytes& bytes, int addr
   return std::nullopt;
 }
 
+std::array<std::uint8_t, kAutoOffCountSize> AutoOffCount(const SettingsBytes& bytes, int address) {
+  std::array<std::uint8_t, kAutoOffCountSize> count{};
+  for (std::size_t i = 0; i < count.size(); ++i) count[i] = ByteAt(bytes, address + static_cast<int>(i));
+  return count;
+}
+
 std::optional<std::string> DecodeAutoOffTime(const SettingsBytes& bytes, int address,
-                                             std::span<const timetables::AutoOffRow> rows, const char* what,
+                                             std::span<const timetables::AutoOffRow> rows,
+                                             const timetables::AutoOffScale& scale, const char* what,
                                              std::vector<DecodeProblem>& problems) {
   const int row = timetables::FindAutoOffRow(rows, Joined(bytes, address, kAutoOffCountSize));
   if (row >= 0) return std::string(rows[static_cast<std::size_t>(row)].text);
+  // A time a row names in other bytes (the receiver's "10 min") stays
+  // unknown: writing the row would change what the unit counts.
+  const auto time = timetables::AutoOffTimeOfCount(scale, AutoOffCount(bytes, address));
+  const auto namedByRow = [&](const timetables::AutoOffRow& other) { return other.text == *time; };
+  if (time && std::ranges::none_of(rows, namedByRow)) return time;
   problems.push_back({address, ByteAt(bytes, address),
                       std::string("no ") + what + " is stored as " + Joined(bytes, address, kAutoOffCountSize)});
   return std::nullopt;
 }
 
 void EncodeAutoOffTime(const std::optional<std::string>& text, int address, std::span<const timetables::AutoOffRow> rows,
-                       SettingsBytes& bytes) {
+                       const timetables::AutoOffScale& scale, SettingsBytes& bytes) {
   if (!text) return;
   for (const auto& row : rows) {
-    if (row.text == *text) WriteBytes(bytes, address, row.bytes);
+    if (row.text == *text) {
+      WriteBytes(bytes, address, row.bytes);
+      return;
+    }
   }
+  if (const auto count = timetables::CountOfAutoOffTime(scale, *text)) WriteBytes(bytes, address, *count);
 }
 
 void DecodeSwitchOptions(const SettingsBytes& bytes, UnitSettings& settings, std::vector<DecodeProblem>& problems) {
@@ -127,7 +141,7 @@ void DecodeSwitchOptions(const SettingsBytes& bytes, UnitSettings& settings, std
       Bit(bytes, kSwitchOptions, kSwitchContinuousAutoOffBit) || Bit(bytes, kSwitchOptions, kSwitchContinuousNoAutoOffBit);
   settings.txAutoOff = Bit(bytes, kSwitchOptions, kSwitchTxAutoOffBit);
   settings.txAutoOffTime = DecodeAutoOffTime(bytes, kTxAutoOffCount, timetables::TxAutoOffRows(),
-                                             "transmitter auto-off time", problems);
+                                             timetables::kTxAutoOffScale, "transmitter auto-off time", problems);
   settings.lowBatteryWarningOff = Bit(bytes, kSwitchOptions, kSwitchLowBatteryWarningOffBit);
   // Power-Off is refused while the transmitter does not send continuously.
   settings.passivePowerOff = Bit(bytes, kSwitchOptions, kSwitchPassivePowerOffBit) && settings.continuousTransmission;
@@ -149,7 +163,8 @@ void EncodeSwitchOptions(const UnitSettings& settings, SettingsBytes& bytes) {
     SetBit(bytes, kSwitchOptions, kSwitchContinuousNoAutoOffBit, settings.continuousTransmission && timerOff);
   }
   SetBit(bytes, kSwitchOptions, kSwitchTxAutoOffBit, settings.txAutoOff);
-  EncodeAutoOffTime(settings.txAutoOffTime, kTxAutoOffCount, timetables::TxAutoOffRows(), bytes);
+  EncodeAutoOffTime(settings.txAutoOffTime, kTxAutoOffCount, timetables::TxAutoOffRows(), timetables::kTxAutoOffScale,
+                    bytes);
   SetBit(bytes, kSwitchOptions, kSwitchLowBatteryWarningOffBit, settings.lowBatteryWarningOff);
   SetBit(bytes, kSwitchOptions, kSwitchPassivePowerOffBit, settings.passivePowerOff);
 }
@@ -168,7 +183,8 @@ void DecodeUnitOptions(const SettingsBytes& bytes, UnitSettings& settings, std::
   settings.savePower = Bit(bytes, kUnitOptions, kUnitSavePowerBit);
   settings.rxAutoOff = Bit(bytes, kUnitOptions, kUnitRxAutoOffBit);
   settings.rxAutoOffTime =
-      DecodeAutoOffTime(bytes, kRxAutoOffCount, timetables::RxAutoOffRows(), "receiver auto-off time", problems);
+      DecodeAutoOffTime(bytes, kRxAutoOffCount, timetables::RxAutoOffRows(), timetables::kRxAutoOffScale,
+                        "receiver auto-off time", problems);
   settings.remoteSettingDisabled = Bit(bytes, kUnitOptions, kUnitRemoteSetDisabledBit);
   settings.batteryControl = Bit(bytes, kUnitOptions, kUnitBatteryControlBit);
 }
@@ -182,7 +198,8 @@ void EncodeUnitOptions(const UnitSettings& settings, SettingsBytes& bytes) {
   }
   SetBit(bytes, kUnitOptions, kUnitSavePowerBit, settings.savePower);
   SetBit(bytes, kUnitOptions, kUnitRxAutoOffBit, settings.rxAutoOff);
-  EncodeAutoOffTime(settings.rxAutoOffTime, kRxAutoOffCount, timetables::RxAutoOffRows(), bytes);
+  EncodeAutoOffTime(settings.rxAutoOffTime, kRxAutoOffCount, timetables::RxAutoOffRows(), timetables::kRxAutoOffScale,
+                    bytes);
   SetBit(bytes, kUnitOptions, kUnitRemoteSetDisabledBit, settings.remoteSettingDisabled);
   SetBit(bytes, kUnitOptions, kUnitRemoteSetDisabledCopyBit, settings.remoteSettingDisabled);
   SetBit(bytes, kUnitOptions, kUnitBatteryControlBit, settings.batteryControl);

@@ -45,10 +45,8 @@ std::optional<std::string> TakeLoadedSetup(Setup& setup) {
 UnitSettings PutInCanonicalForm(Setup& setup) {
   CanonicalBlock canonical = CanonicalForm(setup.SettingsBlock(), setup.model);
   for (std::size_t i = 0; i < canonical.bytes.size(); ++i) {
-    const std::string text = ByteText(canonical.bytes[i]);
     std::string& cell = setup.cells[Setup::kFirstBlockCell + i];
-    // Only what differs is written, as the window writes it.
-    if (CellByte(cell) != canonical.bytes[i]) cell = text;
+    cell = DecodedCellText(cell, canonical.bytes[i]);
   }
   return std::move(canonical.settings);
 }

@@ -59,6 +59,11 @@ std::string ByteText(int value) {
   return {kHex[(value >> 4) & 0xF], kHex[value & 0xF]};
 }
 
+std::string DecodedCellText(const std::string& cell, int byte) {
+  if (!cell.empty() && !IsHexByteText(cell) && CellByte(cell) == byte) return cell;
+  return ByteText(byte);
+}
+
 bool IsHexByteText(std::string_view text) {
   if (text.empty() || text.size() > 2) return false;
   for (char c : text) {

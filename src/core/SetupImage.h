@@ -68,5 +68,10 @@ int ParseHex(std::string_view text);
 std::string ByteText(int value);
 // True for one or two hex digits, either case.
 bool IsHexByteText(std::string_view text);
+// What a cell that stands for `byte` holds after a decode: two upper-case
+// digits ("5" and "b8" become "05" and "B8", an empty cell "FF"). A text
+// that is no byte stays while it reads as that byte, for the write to
+// refuse with its message.
+std::string DecodedCellText(const std::string& cell, int byte);
 
 }  // namespace k9r

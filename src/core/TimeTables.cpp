@@ -1,6 +1,7 @@
 #include "core/TimeTables.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "core/SetupImage.h"
@@ -28,17 +29,19 @@ struct TimeDecodeRow {
   std::string_view passiveEms;
 };
 
+// A delay list knows the bytes its items are stored as, and 0D, an older
+// form of 0.3 s. Any other byte names no delay item, though the unit runs
+// it as the time it counts (19 is 0.4 s): it shows as unknown and is kept.
 constexpr TimeDecodeRow kTimeDecodeRows[] = {
-    {"01", "0.0", "", ""},       {"03", "0.0", "0.05", ""},   {"06", "0.0", "0.1", ""},
-    {"0C", "0.0", "0.2", ""},    {"0D", "0.3", "", ""},       {"12", "0.3", "0.3", ""},
-    {"19", "0.0", "0.4", ""},    {"1F", "0.5", "0.5", "0.5"}, {"20", "0.0", "", "0.5"},
-    {"25", "0.0", "0.6", "0.6"}, {"26", "0.0", "", "0.6"},    {"2B", "0.0", "", "0.7"},
-    {"2C", "0.0", "", "0.7"},    {"32", "0.0", "0.8", "0.8"}, {"33", "0.0", "", "0.8"},
-    {"38", "0.0", "", "0.9"},    {"39", "0.0", "", "0.9"},    {"3E", "1.0", "", "1.0"},
-    {"3F", "0.0", "", "1.0"},    {"5D", "1.5", "", "1.5"},    {"7D", "2.0", "", "2.0"},
+    {"01", "0.0", "", ""},       {"03", "", "0.05", ""},     {"06", "", "0.1", ""},
+    {"0C", "", "0.2", ""},       {"0D", "0.3", "", ""},      {"12", "0.3", "0.3", ""},
+    {"19", "", "0.4", ""},       {"1F", "0.5", "0.5", "0.5"}, {"20", "", "", "0.5"},
+    {"25", "", "0.6", "0.6"},    {"26", "", "", "0.6"},      {"2B", "", "", "0.7"},
+    {"2C", "", "", "0.7"},       {"32", "", "0.8", "0.8"},   {"33", "", "", "0.8"},
+    {"38", "", "", "0.9"},       {"39", "", "", "0.9"},      {"3E", "1.0", "", "1.0"},
+    {"3F", "", "", "1.0"},       {"5D", "1.5", "", "1.5"},   {"7D", "2.0", "", "2.0"},
     {"BB", "3.0", "", "3.0"},    {"FA", "4.0", "", ""},
 };
-constexpr std::string_view kUnknownDelayTime = "0.0";
 
 const TimeDecodeRow* FindDecodeRow(std::string_view storedText) {
   const auto* found = std::find_if(std::begin(kTimeDecodeRows), std::end(kTimeDecodeRows),
@@ -98,10 +101,6 @@ std::span<const std::string_view> DelayTimeItems() { return kDelayTimeItems; }
 std::span<const std::string_view> InchingTimeItems() { return kInchingTimeItems; }
 std::span<const std::string_view> PassiveEmsTimeItems() { return kPassiveEmsTimeItems; }
 
-std::string_view DecodeDelayTime(std::string_view storedText) {
-  return DecodeKnownDelayTime(storedText).value_or(kUnknownDelayTime);
-}
-
 std::optional<std::string_view> DecodeKnownDelayTime(std::string_view storedText) {
   const TimeDecodeRow* row = FindDecodeRow(storedText);
   return row ? Known(row->delay) : std::nullopt;
@@ -129,6 +128,38 @@ std::span<const std::string> KeyDelayItems() {
 }
 
 std::span<const LedOffTimeRow> LedOffTimeRows() { return kLedOffTimeRows; }
+namespace {
+
+constexpr std::uint32_t kAutoOffCountBase = 65536;
+
+}  // namespace
+
+std::optional<std::string> AutoOffTimeOfCount(const AutoOffScale& scale, const std::array<std::uint8_t, 4>& bytes) {
+  const std::uint32_t high = bytes[0] | (bytes[1] << 8);
+  const std::uint32_t low = bytes[2] | (bytes[3] << 8);
+  const std::uint32_t count = (high << 16) | low;
+  if (count <= kAutoOffCountBase) return std::nullopt;
+  const std::uint32_t ticks = count - kAutoOffCountBase;
+  const auto perUnit = static_cast<std::uint32_t>(scale.ticksPerUnit);
+  if (ticks % perUnit != 0) return std::nullopt;
+  return std::to_string(ticks / perUnit) + " " + std::string(scale.unit);
+}
+
+std::optional<std::array<std::uint8_t, 4>> CountOfAutoOffTime(const AutoOffScale& scale, std::string_view text) {
+  const std::string suffix = " " + std::string(scale.unit);
+  if (!text.ends_with(suffix)) return std::nullopt;
+  const std::string_view number = text.substr(0, text.size() - suffix.size());
+  std::uint64_t units = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), units);
+  if (error != std::errc() || end != number.data() + number.size() || units == 0) return std::nullopt;
+  const std::uint64_t count = kAutoOffCountBase + units * static_cast<std::uint64_t>(scale.ticksPerUnit);
+  if (count > 0xFFFFFFFFu) return std::nullopt;
+  const auto high = static_cast<std::uint32_t>(count >> 16);
+  const auto low = static_cast<std::uint32_t>(count & 0xFFFF);
+  return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(high & 0xFF), static_cast<std::uint8_t>(high >> 8),
+                                     static_cast<std::uint8_t>(low & 0xFF), static_cast<std::uint8_t>(low >> 8)};
+}
+
 std::span<const AutoOffRow> TxAutoOffRows() { return kTxAutoOffRows; }
 std::span<const AutoOffRow> RxAutoOffRows() { return kRxAutoOffRows; }
 

@@ -30,9 +30,8 @@ std::span<const std::string_view> PassiveEmsTimeItems();
 // Decoding a stored time byte does not invert the encoder exactly: each list
 // family knows its own bytes. The stored text is compared exactly as it
 // stands in the cell (two upper-case hex digits).
-// Interlock and acceleration delays: an unknown byte shows "0.0".
-std::string_view DecodeDelayTime(std::string_view storedText);
-// The same, with nullopt for a byte the table does not know.
+// Interlock and acceleration delays: nullopt for a byte that names no
+// delay item.
 std::optional<std::string_view> DecodeKnownDelayTime(std::string_view storedText);
 // Inching and passive-EMS times: nullopt leaves the list as it is.
 std::optional<std::string_view> DecodeInchingTime(std::string_view storedText);
@@ -63,6 +62,20 @@ std::span<const AutoOffRow> TxAutoOffRows();
 std::span<const AutoOffRow> RxAutoOffRows();
 inline constexpr int kTxAutoOffDefaultItem = 4;  // "3   min"
 inline constexpr int kRxAutoOffDefaultItem = 7;  // "Not-Execute"
+
+// The rule under the rows: the count is 65536 plus the ticks of the time,
+// 8000 a second for the transmitter, 4688 a minute for the receiver. A
+// count the rule gives for a whole number of units that no row holds is
+// still a time the unit keeps ("4 sec" for 01 00 00 7D): it reads as that
+// text and is written back by the rule.
+struct AutoOffScale {
+  int ticksPerUnit;
+  std::string_view unit;  // "sec", "min"
+};
+inline constexpr AutoOffScale kTxAutoOffScale{8000, "sec"};
+inline constexpr AutoOffScale kRxAutoOffScale{4688, "min"};
+std::optional<std::string> AutoOffTimeOfCount(const AutoOffScale& scale, const std::array<std::uint8_t, 4>& bytes);
+std::optional<std::array<std::uint8_t, 4>> CountOfAutoOffTime(const AutoOffScale& scale, std::string_view text);
 
 // The row whose bytes, as cell texts joined in address order, equal the
 // text ("401F", "040080A9"); -1 when none does.

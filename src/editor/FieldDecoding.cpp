@@ -4,7 +4,6 @@
 #include "core/CanonicalForm.h"
 #include "editor/MainWindow.h"
 #include "editor/ModePresets.h"
-#include "setup/SettingsEdit.h"
 #include "editor/SettingsProjection.h"
 #include "editor/UnitTransfer.h"
 #include "transfer/UnitReading.h"
@@ -13,10 +12,11 @@ namespace k9r {
 
 namespace {
 
-// Writes the bytes that differ from what the image holds.
+// Every cell of the block holds its byte in canonical form afterwards.
 void WriteBlock(SetupImage& image, const SettingsBytes& bytes) {
   for (int address = bytemap::kUpperHalf; address < bytemap::kUpperHalf + bytemap::kUpperHalfSize; ++address) {
-    if (image.ReadImageByte(address) != ByteAt(bytes, address)) image.WriteImageByte(address, ByteAt(bytes, address));
+    const int cell = ImageCellIndex(address);
+    image.SetCellText(cell, DecodedCellText(image.CellText(cell), ByteAt(bytes, address)));
   }
 }
 

@@ -20,6 +20,7 @@ using namespace bytemap;
 
 constexpr int kRKeySecondPair = paircodes::kRKeyGroupFirstPair + 1;
 constexpr int kThreePairLastPair = paircodes::kThreePairFirstPair + 2;
+constexpr int kStartUpDelayItem = 0;  // "0.0"
 
 std::uint8_t Function(const SettingsBytes& bytes, int pair) { return ByteAt(bytes, PairFunctionAddress(pair)); }
 
@@ -157,6 +158,12 @@ void SettingsProjection::ShowTimes(const UnitSettings& settings, const SettingsB
     ShowTime(times_.INTL_DelayTime_UP(pair), shown.interlockDelay, bytes, InterlockDelayAddress(pair));
     ShowTime(times_.TIME_ACCDELAY_UP(pair), shown.firstKeyDelay, bytes, FirstKeyAccDelayAddress(pair));
     ShowTime(times_.TIME_ACCDELAY_DN(pair), shown.secondKeyDelay, bytes, SecondKeyAccDelayAddress(pair));
+  }
+  // The standard unit has no pair R5/R6: its hidden delay lists show their
+  // start-up item rather than what an earlier setup left there.
+  if (settings.model == UnitModel::Standard) {
+    times_.INTL_DelayTime_UP(kPairCount - 1).RestoreSelection(kStartUpDelayItem, {});
+    times_.TIME_ACCDELAY_UP(kPairCount - 1).RestoreSelection(kStartUpDelayItem, {});
   }
   // The F1 key's delay is pair R5/R6's second one.
   const std::optional<std::string>& f1Delay =

@@ -63,13 +63,14 @@ void TimeLists::BuildSingleLists() {
   for (const auto& row : timetables::LedOffTimeRows()) ledItems.emplace_back(row.text);
   controls_.Add<Choice>("LED_OFF_TIME", std::move(ledItems)).OnSelect([this] { StoreLedOffTime(); });
 
+  // The unit takes the same 0.3 s for every key, so these lists show it and
+  // offer no choice: one would reach neither the unit nor the file.
   const auto keyDelayItems = timetables::KeyDelayItems();
   for (int key = 0; key < bytemap::kKeyDelayCount; ++key) {
-    controls_.Add<Choice>(std::string(kKeyDelayListNames[key]), std::vector<std::string>(keyDelayItems.begin(), keyDelayItems.end()))
-        .OnSelect([this, key] {
-          // The unit takes the same 0.3 s for every key whatever the list shows.
-          image_.WriteImageByte(bytemap::KeyDelayAddress(key), timetables::kKeyDelayStoredByte);
-        });
+    Choice& list = controls_.Add<Choice>(std::string(kKeyDelayListNames[key]),
+                                         std::vector<std::string>(keyDelayItems.begin(), keyDelayItems.end()));
+    list.SetEnabled(false);
+    list.OnSelect([this, key] { image_.WriteImageByte(bytemap::KeyDelayAddress(key), timetables::kKeyDelayStoredByte); });
   }
 }
 

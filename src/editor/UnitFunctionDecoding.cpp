@@ -61,7 +61,12 @@ void UnitFunctions::ShowTxAutoOffTime(const std::optional<std::string>& time, co
     ShowUnknown(List("AUTO_OFF_TX_TIMES"), bytes, bytemap::kTxAutoOffCount, bytemap::kAutoOffCountSize);
     return;
   }
-  List("AUTO_OFF_TX_TIMES").Select(timetables::ItemOfTime(timetables::TxAutoOffRows(), time, timetables::kTxAutoOffDefaultItem));
+  const int item = timetables::ItemOfTime(timetables::TxAutoOffRows(), time, -1);
+  if (item < 0) {
+    ShowTimeNotInList(List("AUTO_OFF_TX_TIMES"), *time);
+    return;
+  }
+  List("AUTO_OFF_TX_TIMES").Select(item);
 }
 
 void UnitFunctions::ShowLed(bool on, const std::optional<std::string>& offTime, const SettingsBytes& bytes) {
@@ -92,7 +97,12 @@ void UnitFunctions::ShowRxAutoOffTime(const std::optional<std::string>& time, co
     ShowUnknown(List("AUTO_OFF_RX_TIMES"), bytes, bytemap::kRxAutoOffCount, bytemap::kAutoOffCountSize);
     return;
   }
-  List("AUTO_OFF_RX_TIMES").Select(timetables::ItemOfTime(timetables::RxAutoOffRows(), time, timetables::kRxAutoOffDefaultItem));
+  const int item = timetables::ItemOfTime(timetables::RxAutoOffRows(), time, -1);
+  if (item < 0) {
+    ShowTimeNotInList(List("AUTO_OFF_RX_TIMES"), *time);
+    return;
+  }
+  List("AUTO_OFF_RX_TIMES").Select(item);
 }
 
 void UnitFunctions::ShowSwitch(std::string_view list, bool set, int itemWhenSet, int itemWhenClear) {

@@ -104,10 +104,8 @@ void UnitFunctions::BuildSpecFuncGroup() {
   AddList("AUTO_OFF_RX_SW").OnSelect([this] {
     StoreRxAutoOff();
   });
-  // Shown for the unit's sake only: the editor stores none of these three.
-  AddList("AUTO_OFF_EMS_SW");
-  AddList("BATTERY_TIMES");
-  AddList("CHKSUM_SW1");
+  // The unit stores none of these three: they offer no choice.
+  for (const char* notStored : {"AUTO_OFF_EMS_SW", "BATTERY_TIMES", "CHKSUM_SW1"}) AddList(notStored).SetEnabled(false);
   AddList("ems_times").OnSelect([this] { StoreEmsTimes(); });
 }
 

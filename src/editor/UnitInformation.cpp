@@ -32,7 +32,9 @@ void ShowIdCode(MainWindow& window) {
   for (int address = bytemap::kIdCode; address < bytemap::kIdCode + bytemap::kIdCodeSize; ++address) {
     idCells.push_back(window.Image().CellText(ImageCellIndex(address)));
   }
-  Field(window, "RC_ID_CODE").SetText(IdCodeText(window.Ui(), idCells));
+  const std::string id = IdCodeText(window.Ui(), idCells);
+  Field(window, "RC_ID_CODE").SetText(id);
+  if (HasBadDigit(id)) Field(window, "SERIAL_NUMBER_TXT").SetText(kSerialNumberError);
 }
 
 void ShowSerialNumber(MainWindow& window, std::string_view serialNumberBytes) {

@@ -15,4 +15,8 @@ void ShowUnknown(Choice& list, const SettingsBytes& bytes, int address, int coun
   list.RestoreSelection(-1, UnknownText(bytes, address, count));
 }
 
+void ShowTimeNotInList(Choice& list, const std::string& time) {
+  list.RestoreSelection(-1, time + ", not one of the list's times");
+}
+
 }  // namespace k9r

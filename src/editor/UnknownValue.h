@@ -13,5 +13,8 @@ class Choice;
 // when the user picks an item.
 std::string UnknownText(const SettingsBytes& bytes, int address, int count);
 void ShowUnknown(Choice& list, const SettingsBytes& bytes, int address, int count);
+// A time the bytes hold that none of the list's items is: "4 sec, not one
+// of the list's times", with no selection.
+void ShowTimeNotInList(Choice& list, const std::string& time);
 
 }  // namespace k9r

@@ -21,6 +21,7 @@ bool IdentifyLoadedSetup(UserInterface& ui, Setup& setup) {
   const auto idCells = std::span(setup.cells).subspan(Setup::kFirstBlockCell, bytemap::kIdCodeSize);
   const std::string id = IdCodeText(ui, idCells);
   setup.SetText("RC_ID_CODE", id);
+  if (HasBadDigit(id)) setup.SetText("SERIAL_NUMBER_TXT", kSerialNumberError);
   const std::optional<UnitModel> model = ModelOfLoadedSetup(setup.Text(kModelTypeField), id);
   if (!model) {
     RefuseIdCode(ui, false, id);

@@ -9,8 +9,6 @@ namespace k9r {
 
 namespace {
 
-constexpr const char* kSerialNumberError = "ERROR SERIAL-NUMBER";
-
 std::string TwoDigits(std::string text) { return text.size() == 1 ? "0" + text : text; }
 
 // The digit of a code byte text, or the error text after saying so.
@@ -22,6 +20,8 @@ std::optional<char> DigitOrMessage(UserInterface& ui, std::string_view codeByteT
 }
 
 }  // namespace
+
+bool HasBadDigit(std::string_view text) { return text.find(kSerialNumberError) != std::string_view::npos; }
 
 std::string IdCodeText(UserInterface& ui, std::span<const std::string> idCells) {
   std::string id;

@@ -12,6 +12,11 @@ class UserInterface;
 // no digit is said in a message, once per byte, and stands in the text as
 // "ERROR SERIAL-NUMBER".
 
+inline constexpr const char* kSerialNumberError = "ERROR SERIAL-NUMBER";
+
+// Whether a text of the unit information holds a code byte that is no digit.
+bool HasBadDigit(std::string_view text);
+
 // RC_ID_CODE from the texts of the cells 1080-1087.
 std::string IdCodeText(UserInterface& ui, std::span<const std::string> idCells);
 // SERIAL_NUMBER_TXT from READ_MODTYPE_SN: eight code bytes separated by

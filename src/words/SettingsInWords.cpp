@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ControlNames.h"
+#include "core/InchingModes.h"
 #include "core/SetupImage.h"
 #include "core/TextArguments.h"
 #include "words/BuiltInTexts.h"
@@ -141,6 +142,7 @@ std::string CaptionOf(const SettingWords& words, const SettingField& field, cons
 
 std::string ValueOf(const SettingWords& words, const SettingField& field) {
   if (field.value.empty()) return words.OwnWords("unknown");
+  if (field.notAnItem) return words.OwnWords("%1, not one of the list's times", {field.value});
   const std::string shown = field.item ? words.ItemText(field.control, *field.item).value_or(field.value) : field.value;
   const std::string unit = SingleSpaced(UnitOf(words, field));
   return SingleSpaced(shown) + (unit.empty() ? "" : " " + unit);
@@ -203,10 +205,41 @@ std::vector<std::string> ChangesInWords(const SettingWords& words, const std::ve
     lines.push_back(GroupHeading(words, named.group, named.pair) + ", " +
                     CaptionOf(words, named, afterNames ? afterSettings : beforeSettings) + ": " +
                     side(difference.before) + " → " + side(difference.after) +
+                    WhyTheChange(words, difference, afterSettings) +
                     (addresses == WithAddresses::Yes ? AddressesInWords(difference.addresses) : ""));
   }
-  for (const ByteChange& change : BytesNoSettingShows(before, after, differences, afterSettings)) {
-    lines.push_back(words.OwnWords(ByteChangeWording(change), ByteChangeArguments(change)));
+  const std::vector<std::string> bytes = ByteChangeLines(words, BytesNoSettingShows(before, after, differences, afterSettings));
+  lines.insert(lines.end(), bytes.begin(), bytes.end());
+  return lines;
+}
+
+std::string WhyTheChange(const SettingWords& words, const SettingDifference& difference, const UnitSettings& after) {
+  if (difference.after.name != "powerOnMode" || after.powerOnMode != PowerOnMode::InchingAcceleration) return {};
+  const std::optional<InchingNeed> need = InchingNeededBy(after);
+  if (!need) return {};
+  return words.OwnWords(", which Mode %1 on %2 needs",
+                        {std::to_string(need->mode), GroupHeading(words, SettingGroup::Pairs, need->pair)});
+}
+
+std::vector<std::string> ByteChangeLines(const SettingWords& words, const std::vector<ByteChange>& changes) {
+  std::vector<std::string> lines;
+  std::vector<std::string> sameSetting;
+  for (const ByteChange& change : changes) {
+    if (change.holdsAnUnchangedSetting) {
+      sameSetting.push_back(AddressText(change.address));
+      continue;
+    }
+    lines.push_back(words.OwnWords("Byte %1, which names no setting: %2 → %3",
+                                   {AddressText(change.address), ByteText(change.before), ByteText(change.after)}));
+  }
+  if (sameSetting.size() == 1) {
+    lines.push_back(words.OwnWords("Byte %1 is written in this program's form; its setting stays the same",
+                                   {sameSetting.front()}));
+  } else if (!sameSetting.empty()) {
+    std::string addresses;
+    for (const std::string& address : sameSetting) addresses += (addresses.empty() ? "" : ", ") + address;
+    lines.push_back(words.OwnWords("%1 bytes are written in this program's form; their settings stay the same: %2",
+                                   {std::to_string(sameSetting.size()), addresses}));
   }
   return lines;
 }
@@ -215,19 +248,6 @@ std::string AddressesInWords(const std::vector<int>& addresses) {
   std::string list;
   for (int address : addresses) list += (list.empty() ? "" : ", ") + AddressText(address);
   return list.empty() ? "" : " (" + list + ")";
-}
-
-const char* ByteChangeWording(const ByteChange& change) {
-  return change.holdsAnUnchangedSetting ? "Byte %1, the same setting in another form: %2 → %3"
-                                        : "Byte %1, which names no setting: %2 → %3";
-}
-
-std::vector<std::string> ByteChangeArguments(const ByteChange& change) {
-  return {AddressText(change.address), ByteText(change.before), ByteText(change.after)};
-}
-
-std::string ByteChangeInWords(const ByteChange& change) {
-  return FillArguments(ByteChangeWording(change), ByteChangeArguments(change));
 }
 
 }  // namespace k9r

@@ -56,20 +56,23 @@ std::vector<WordedGroup> SettingsInWords(const SettingWords& words, const Setup&
 WordedGroup UndecodedBytes(const DecodedSettings& decoded);
 
 // What a write of `image` changes in a unit that holds `current`, one line
-// a setting ("R1 / R2, Pair / Mode: Mode 1 → Mode 4"), then one line for
-// each other byte that changes (ByteChangeInWords). With addresses, each
+// a setting ("R1 / R2, Pair / Mode: Mode 1 → Mode 4"), then the lines of
+// the other bytes that change (ByteChangeLines). With addresses, each
 // setting's line ends with the bytes that hold it (AddressesInWords).
 enum class WithAddresses { No, Yes };
 std::vector<std::string> ChangesInWords(const SettingWords& words, const std::vector<std::uint8_t>& current,
                                         const std::vector<std::uint8_t>& image, UnitModel model,
                                         WithAddresses addresses = WithAddresses::No);
+// What a setting's line adds to say why it changes: ", which Mode 14 on
+// Up / Down needs" after a power-on mode that a pair's mode made inching;
+// empty for any other change.
+std::string WhyTheChange(const SettingWords& words, const SettingDifference& difference, const UnitSettings& after);
+// "Byte 10C5, which names no setting: 12 → 77" for each such byte, and one
+// line for all the bytes that hold a setting that stays the same in
+// another form: "5 bytes are written in this program's form; their
+// settings stay the same: 10A0, 10A2, ...".
+std::vector<std::string> ByteChangeLines(const SettingWords& words, const std::vector<ByteChange>& changes);
 // " (1095, 1096)"; empty for no address.
 std::string AddressesInWords(const std::vector<int>& addresses);
-// "Byte 10C5, which names no setting: 12 → 77"
-std::string ByteChangeInWords(const ByteChange& change);
-// Its English wording with the address and the two bytes as %1, %2, %3,
-// and those arguments.
-const char* ByteChangeWording(const ByteChange& change);
-std::vector<std::string> ByteChangeArguments(const ByteChange& change);
 
 }  // namespace k9r

@@ -25,8 +25,9 @@ TEST_F(SettingsCommandTest, ShowPrintsTheSettingsGroupedAsTheWindowGroupsThem) {
   for (const char* hidden : {"Inching Time", "F1 Delay", "R5 / R6"}) {
     EXPECT_FALSE(Holds(run.out, hidden)) << hidden;
   }
-  // The demo unit's transmitter auto-off count (4 s) is no item of its list.
-  EXPECT_TRUE(Holds(run.out, "Bytes that name no setting:\n  109A 01: ")) << run.out;
+  // The demo unit's transmitter auto-off count (4 s) is no item of its list,
+  // but a time the unit keeps, not bytes that name no setting.
+  EXPECT_FALSE(Holds(run.out, "Bytes that name no setting")) << run.out;
 }
 
 TEST_F(SettingsCommandTest, ShowSpeaksTheLanguageOfTheLanguageFile) {
@@ -43,15 +44,13 @@ TEST_F(SettingsCommandTest, ShowNamesTheBytesThatNameNoSetting) {
   ASSERT_EQ(run.status, 0) << run.err;
   // Without a mode the pair has no key functions of its own to show.
   EXPECT_TRUE(Holds(run.out, "Up / Down\n  Pair / Mode: unknown\n  Interlock Delay: 0.0 sec\n")) << run.out;
-  // After the demo unit's own transmitter auto-off count, in address order.
-  EXPECT_TRUE(Holds(run.out, "Bytes that name no setting:\n  109A 01: ")) << run.out;
-  EXPECT_TRUE(Holds(run.out, "\n  10A0 55: ")) << run.out;
+  EXPECT_TRUE(Holds(run.out, "Bytes that name no setting:\n  10A0 55: ")) << run.out;
 
   const auto document = nlohmann::json::parse(RunK9r("show --demo --json", "").out);
   EXPECT_TRUE(document["pairs"][0]["mode"].is_null());
-  ASSERT_EQ(document["problems"].size(), 2u);
-  EXPECT_EQ(document["problems"][1]["address"], "10A0");
-  EXPECT_EQ(document["problems"][1]["byte"], "55");
+  ASSERT_EQ(document["problems"].size(), 1u);
+  EXPECT_EQ(document["problems"][0]["address"], "10A0");
+  EXPECT_EQ(document["problems"][0]["byte"], "55");
 }
 
 TEST_F(SettingsCommandTest, ShowJsonGivesTypedValuesAndTheirAddresses) {
@@ -68,8 +67,8 @@ TEST_F(SettingsCommandTest, ShowJsonGivesTypedValuesAndTheirAddresses) {
   EXPECT_EQ(document["receiver"]["rxAutoOffTime"], "1 hour");
   EXPECT_EQ(document["specialFunctions"]["emsTimes"], 10);
   EXPECT_EQ(document["addresses"]["pairs.4.mode"], nlohmann::json({"10A8", "10A9"}));
-  ASSERT_EQ(document["problems"].size(), 1u);
-  EXPECT_EQ(document["problems"][0]["address"], "109A");
+  EXPECT_EQ(document["transmitter"]["txAutoOffTime"], "4 sec") << "a count the rule gives is its time";
+  EXPECT_TRUE(document["problems"].empty());
 }
 
 TEST_F(SettingsCommandTest, ShowSaysWhichSourceOrOptionFailed) {

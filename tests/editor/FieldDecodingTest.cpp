@@ -183,5 +183,71 @@ TEST_F(FieldDecodingTest, EveryReadOfAUnitFillsTheLowerHalfWithFF) {
   for (int cell = 0; cell < 128; ++cell) EXPECT_EQ(window.Image().CellText(cell), "FF") << cell;
 }
 
+TEST_F(FieldDecodingTest, EveryCellOfTheBlockHoldsTwoUpperCaseDigitsAfterADecode) {
+  SetCell(0x1095, "a");
+  SetCell(0x10A0, "b8");
+  SetCell(0x10C0, "");
+  Decode();
+  EXPECT_EQ(Cell(0x1095), "0A");
+  EXPECT_EQ(Cell(0x10A0), "B8");
+  EXPECT_EQ(Cell(0x10C0), "FF");
+  for (int address = 0x1080; address <= 0x10FF; ++address) {
+    const std::string cell = Cell(address);
+    EXPECT_EQ(cell, ByteText(ParseHex(cell))) << AddressText(address);
+  }
+}
+
+TEST_F(FieldDecodingTest, APairsInchingModeShowsAndStoresTheInchingPowerOnMode) {
+  SetCell(0x10A2, "CC");  // Mode 14 on East/West ...
+  SetCell(0x10A3, "18");
+  SetCell(0x1090, "00");  // ... stored with the Normal power-on mode
+  Decode();
+  ASSERT_EQ(window.Pairs().MODELTYPE_NO(1).Text(), "Mode 14");
+  EXPECT_EQ(List("POWER_ON_MODE").Index(), 2);
+  EXPECT_TRUE(window.Controls().Find("INCHINE_TIMES")->Visible());
+  EXPECT_EQ(Cell(0x1090), "02");
+}
+
+TEST_F(FieldDecodingTest, ADelayByteThatNamesNoItemShowsAsUnknownAndIsKept) {
+  SetCell(0x10AC, "19");
+  Decode();
+  EXPECT_EQ(window.Times().INTL_DelayTime_UP(0).Index(), -1);
+  EXPECT_EQ(window.Times().INTL_DelayTime_UP(0).Text(), "unknown (19)");
+  EXPECT_EQ(Cell(0x10AC), "19");
+}
+
+TEST_F(FieldDecodingTest, TheDefaultImagesTransmitterCountShowsItsTimeAndIsKept) {
+  EXPECT_EQ(List("AUTO_OFF_TX_TIMES").Text(), "4 sec, not one of the list's times");
+  EXPECT_EQ(Cell(0x109A) + Cell(0x109B) + Cell(0x109C) + Cell(0x109D), "0100007D");
+}
+
+TEST_F(FieldDecodingTest, ChoosingAnItemOfAListThatShowsUnknownStoresThatItem) {
+  SetCell(0x1090, "7C");
+  Decode();
+  ASSERT_EQ(List("POWER_ON_MODE").Text(), "unknown (7C)");
+  List("POWER_ON_MODE").Select(0);
+  EXPECT_EQ(Cell(0x1090), "00");
+}
+
+TEST_F(FieldDecodingTest, AnIdCodeWithABadDigitPutsTheErrorInTheSerialNumberBox) {
+  window.Controls().Get<TextField>("RC_MODETYPES").SetText(kSixPairModelText);
+  window.Controls().Get<TextField>("SERIAL_NUMBER_TXT").SetText("24000123");
+  SetCell(0x1083, "12");
+  ui.QueueAnswer({Kind::Ok, ""});
+  Decode();
+  EXPECT_EQ(Text("RC_ID_CODE"), "240ERROR SERIAL-NUMBER0000");
+  EXPECT_EQ(Text("SERIAL_NUMBER_TXT"), "ERROR SERIAL-NUMBER");
+}
+
+// A read and a load of the same bytes show the same: the standard unit's
+// hidden R5/R6 lists show their start-up item whatever came before.
+TEST_F(FieldDecodingTest, TheStandardUnitsHiddenPairFiveDelaysShowTheirStartUpItemWhateverCameBefore) {
+  window.Times().INTL_DelayTime_UP(5).Select(3);
+  window.Times().TIME_ACCDELAY_UP(5).Select(2);
+  Decode();
+  EXPECT_EQ(window.Times().INTL_DelayTime_UP(5).Text(), "0.0");
+  EXPECT_EQ(window.Times().TIME_ACCDELAY_UP(5).Text(), "0.0");
+}
+
 }  // namespace
 }  // namespace k9r

@@ -108,15 +108,17 @@ std::string RunTrial(ImageKind kind, std::uint32_t seed) {
                                                                                                : kStandardModelText);
   window.Transfer().ShowImageSettings();
 
-  const DecodedSettings decoded = DecodeSettings(image.bytes, image.model);
+  // The window shows the image in canonical form, which the codec reads as
+  // the image's settings (with the inching power-on mode a pair's mode needs).
+  const CanonicalBlock canonicalBlock = CanonicalForm(image.bytes, image.model);
   std::string failure;
-  if (const auto shown = WindowDisagreements(window, decoded.settings); !shown.empty()) {
+  if (const auto shown = WindowDisagreements(window, canonicalBlock.settings); !shown.empty()) {
     failure += "\nthe window shows other than the codec reads:" + shown;
   }
-  if (!(DecodeSetup(window.EditedSetup()).settings == decoded.settings)) {
+  if (!(DecodeSetup(window.EditedSetup()).settings == canonicalBlock.settings)) {
     failure += "\nk9r show reads other settings from the window than the codec from the image";
   }
-  const SettingsBytes canonical = CanonicalForm(image.bytes, image.model).bytes;
+  const SettingsBytes& canonical = canonicalBlock.bytes;
   if (window.Image().SettingsBlock() != canonical) {
     failure += "\nthe window holds " + HexOf(window.Image().SettingsBlock()) + "\ncanonical form is " + HexOf(canonical);
   }

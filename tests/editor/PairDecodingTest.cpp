@@ -185,12 +185,17 @@ TEST_F(PairDecodingTest, SecondHalvesOfTheRKeyGroupOnPairFour) {
   // Stored Mode 21, with and without the second pair's bypass.
   SetPair(3, "26", "40");
   SetRKeyGroupFlag(true);
+  const auto groupCells = [this] {
+    std::vector<std::string> cells;
+    for (int address : {0x10A6, 0x10A7, 0x10A8, 0x10A9, bytemap::kGroupFlags}) cells.push_back(Cell(address));
+    return cells;
+  };
   for (const char* function : {"86", "06"}) {
     SetPair(4, function, "00");
-    const auto before = AllCells();
+    const auto before = groupCells();
     EXPECT_EQ(Decode(4), 21) << function;
     EXPECT_EQ(ModeShown(3), "Mode 21") << function;
-    EXPECT_EQ(AllCells(), before) << function;
+    EXPECT_EQ(groupCells(), before) << function << ": the group's bytes stay as stored";
   }
 
   // Without the group flag both are Mode 4 of pair 4 alone.

@@ -58,10 +58,12 @@ TEST_F(SettingsEditTest, AChangeWritesOnlyTheBitsItMovesEvenInBytesTheCodecCanno
   EXPECT_EQ(Cells(), expected);
 }
 
-TEST_F(SettingsEditTest, ChoosingAModeOnAnUnreadablePowerOnByteKeepsItsOtherBits) {
+// No other bit belongs to the power-on mode's byte: a mode chosen over a
+// byte that named none writes the whole byte, which then names the mode.
+TEST_F(SettingsEditTest, ChoosingAModeOnAnUnreadablePowerOnByteWritesTheModesByte) {
   SetCell(kPowerOnMode, "44");
   EditSettings(Image(), UnitModel::Standard, [](UnitSettings& s) { s.powerOnMode = PowerOnMode::Toggle; });
-  EXPECT_EQ(Cell(kPowerOnMode), "45");
+  EXPECT_EQ(Cell(kPowerOnMode), "01");
 }
 
 TEST_F(SettingsEditTest, AnEditThatChangesNothingWritesNothing) {

@@ -148,7 +148,8 @@ TEST_F(SetupFilesTest, CompareWithTheUnitLooksAtItWithoutChangingTheWindow) {
   // was written: those bytes are listed after the settings.
   const std::string& compared = ui.Records().back().text;
   EXPECT_EQ(compared.rfind("What differs between this setup and unit 24000123 (this setup → the other):\n\n"
-                           "  SPEC-FUNC, EMS Times: 20 → 10 (1095)\n  Byte 10A0, the same setting in another form",
+                           "  SPEC-FUNC, EMS Times: 20 → 10 (1095)\n  5 bytes are written in this program's form; their settings "
+                           "stay the same: 10A0, ",
                            0),
             0u)
       << compared;

@@ -99,7 +99,7 @@ TEST_F(StartupDefaultsTest, SecondStartUpRestoresChangedListsAndKeepsOtherCells)
   EXPECT_EQ(List("TIME_INCHING").Text(), "0.05");
   EXPECT_EQ(Cell(0x10BE), "03");
   EXPECT_EQ(Cell(0x1093), "E0");
-  EXPECT_EQ(Cell(0x1090), "7C");
+  EXPECT_EQ(Cell(0x1090), "00");
   EXPECT_EQ(Cell(0x1000), "AB");
   EXPECT_EQ(Cell(0x10AC), "7D") << "a list that already shows its default writes nothing";
   EXPECT_EQ(Cell(0x10B2), "01") << "pair 0's acceleration bytes are always written";

@@ -97,16 +97,16 @@ constexpr auto kNone = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     DecoderColumns, TimeDecoderTest,
-    ::testing::Values(DecoderCase{"01", "0.0", kNone, kNone}, DecoderCase{"03", "0.0", "0.05", kNone},
-                      DecoderCase{"06", "0.0", "0.1", kNone}, DecoderCase{"0C", "0.0", "0.2", kNone},
+    ::testing::Values(DecoderCase{"01", "0.0", kNone, kNone}, DecoderCase{"03", kNone, "0.05", kNone},
+                      DecoderCase{"06", kNone, "0.1", kNone}, DecoderCase{"0C", kNone, "0.2", kNone},
                       DecoderCase{"0D", "0.3", kNone, kNone}, DecoderCase{"12", "0.3", "0.3", kNone},
-                      DecoderCase{"19", "0.0", "0.4", kNone}, DecoderCase{"1F", "0.5", "0.5", "0.5"},
-                      DecoderCase{"20", "0.0", kNone, "0.5"}, DecoderCase{"25", "0.0", "0.6", "0.6"},
-                      DecoderCase{"26", "0.0", kNone, "0.6"}, DecoderCase{"2B", "0.0", kNone, "0.7"},
-                      DecoderCase{"2C", "0.0", kNone, "0.7"}, DecoderCase{"32", "0.0", "0.8", "0.8"},
-                      DecoderCase{"33", "0.0", kNone, "0.8"}, DecoderCase{"38", "0.0", kNone, "0.9"},
-                      DecoderCase{"39", "0.0", kNone, "0.9"}, DecoderCase{"3E", "1.0", kNone, "1.0"},
-                      DecoderCase{"3F", "0.0", kNone, "1.0"},
+                      DecoderCase{"19", kNone, "0.4", kNone}, DecoderCase{"1F", "0.5", "0.5", "0.5"},
+                      DecoderCase{"20", kNone, kNone, "0.5"}, DecoderCase{"25", kNone, "0.6", "0.6"},
+                      DecoderCase{"26", kNone, kNone, "0.6"}, DecoderCase{"2B", kNone, kNone, "0.7"},
+                      DecoderCase{"2C", kNone, kNone, "0.7"}, DecoderCase{"32", kNone, "0.8", "0.8"},
+                      DecoderCase{"33", kNone, kNone, "0.8"}, DecoderCase{"38", kNone, kNone, "0.9"},
+                      DecoderCase{"39", kNone, kNone, "0.9"}, DecoderCase{"3E", "1.0", kNone, "1.0"},
+                      DecoderCase{"3F", kNone, kNone, "1.0"},
                       // 1.5 s is no item of the passive-EMS list.
                       DecoderCase{"5D", "1.5", kNone, kNone},
                       DecoderCase{"7D", "2.0", kNone, "2.0"}, DecoderCase{"BB", "3.0", kNone, "3.0"},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Reading writes a delay as its item's byte, except one shown as 0.0: the
 // list has no item for the time the unit holds (0x19 is 0.4 s).
-TEST_F(TimeListsTest, ReadingWritesADelayAsItsItemsByteExceptZero) {
+TEST_F(TimeListsTest, ReadingWritesADelayAsItsItemsByteAndKeepsOneThatNamesNoItem) {
   SetCell(0x10AC, "0D");
   SetCell(0x10B6, "7D");
   SetCell(0x10B7, "19");
@@ -126,7 +126,7 @@ TEST_F(TimeListsTest, ReadingWritesADelayAsItsItemsByteExceptZero) {
   EXPECT_EQ(Cell(0x10AC), "12");
   EXPECT_EQ(Times().TIME_ACCDELAY_UP(2).Text(), "2.0");
   EXPECT_EQ(Cell(0x10B6), "7D");
-  EXPECT_EQ(Times().TIME_ACCDELAY_DN(2).Text(), "0.0");
+  EXPECT_EQ(Times().TIME_ACCDELAY_DN(2).Text(), "unknown (19)");
   EXPECT_EQ(Cell(0x10B7), "19");
 }
 

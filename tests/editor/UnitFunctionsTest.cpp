@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BitCase{"REMOTE_SET_SW", 0, 0x1093, 0x06, 0x00}, BitCase{"REMOTE_SET_SW", 1, 0x1093, 0x06, 0x06},
                       BitCase{"BATTERY_CONT_SW", 0, 0x1093, 0x01, 0x01}, BitCase{"BATTERY_CONT_SW", 1, 0x1093, 0x01, 0x00},
                       BitCase{"LED_ON_OFF_SW", 0, 0x1093, 0x20, 0x20}, BitCase{"LED_ON_OFF_SW", 1, 0x1093, 0x20, 0x00},
-                      BitCase{"POWER_ON_MODE", 0, 0x1090, 0x83, 0x00}, BitCase{"POWER_ON_MODE", 2, 0x1090, 0x83, 0x02}),
+                      BitCase{"POWER_ON_MODE", 0, 0x1090, 0xFF, 0x00}, BitCase{"POWER_ON_MODE", 2, 0x1090, 0xFF, 0x02}),
     [](const auto& test) { return std::string(test.param.list) + "_" + std::to_string(test.param.item); });
 
 TEST_F(UnitFunctionsTest, ToggleKeepsTheStartKeyBitUntilTheStartKeyListChanges) {
@@ -311,7 +311,7 @@ TEST_F(UnitFunctionsTest, PowerOnModeRuleShowsOtherBytesAsUnknown) {
     SetCell(0x1090, stored);
     EXPECT_FALSE(Window().Transfer().ShowImageSettings()) << stored;
     EXPECT_EQ(List("POWER_ON_MODE").Text(), std::string("unknown (") + byte + ")");
-    EXPECT_EQ(Cell(0x1090), stored);
+    EXPECT_EQ(Cell(0x1090), byte) << "the byte is kept, in two upper-case digits";
   }
 }
 

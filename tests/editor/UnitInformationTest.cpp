@@ -48,7 +48,7 @@ TEST_F(UnitInformationTest, BadCodeByteShowsTheErrorOncePerByte) {
   EXPECT_EQ(ui_.Records()[0].text, "==ERROR SERIAL-NUMBER==");
   EXPECT_EQ(ui_.Records()[0].title, " K9R Message");
   EXPECT_EQ(ui_.Records()[0].icon, MessageIcon::Error);
-  EXPECT_EQ(Text("SERIAL_NUMBER_TXT"), "24000123") << "the serial number the setup holds is kept";
+  EXPECT_EQ(Text("SERIAL_NUMBER_TXT"), "ERROR SERIAL-NUMBER") << "the serial number box says the unit's codes are bad";
 }
 
 TEST_F(UnitInformationTest, SerialNumberFromTheUnitsCodeBytes) {

@@ -68,6 +68,27 @@ TEST_F(WriteUnitTest, TheQuestionListsWhatTheWriteChanges) {
       << "the log keeps the list";
 }
 
+// A unit read with bytes in another form, or with a power-on mode its
+// pairs cannot work in, is written in canonical form: the question says
+// so in words a technician can judge.
+TEST_F(WriteUnitTest, TheQuestionSaysWhyTheReadSetupIsWrittenInAnotherForm) {
+  ConnectUnit(UnitWith({{0x10A0, 0x38}, {0x10A2, 0x38}, {0x10A6, 0xCC}, {0x10A7, 0x18}, {0x1090, 0x00}}));
+  ui.QueueAnswer({Kind::Discard, ""});
+  Read();
+  ui.QueueAnswer({Kind::No, ""});
+  const std::size_t from = ui.Records().size();
+  Write();
+  ASSERT_GT(ui.Records().size(), from);
+  const std::string& question = ui.Records()[from].text;
+  EXPECT_NE(question.find("Power-On Mode: Normal → Inching / Acceleration, which Mode 14 on R1 / R2 needs"),
+            std::string::npos)
+      << question;
+  EXPECT_NE(question.find("bytes are written in this program's form; their settings stay the same: 10A0, 10A2"),
+            std::string::npos)
+      << question;
+  EXPECT_EQ(question.find("the same setting in another form"), std::string::npos) << question;
+}
+
 // A write that would change no byte of the unit says so and leaves the
 // unit alone: no question, no erase, no backup.
 TEST_F(WriteUnitTest, AWriteThatChangesNothingErasesNothing) {
