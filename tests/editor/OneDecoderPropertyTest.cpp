@@ -20,6 +20,7 @@
 #include "editor/WindowSetup.h"
 #include "words/SettingsInWords.h"
 #include "tests/editor/RandomUser.h"
+#include "tests/editor/WindowAgreement.h"
 
 namespace k9r {
 namespace {
@@ -59,42 +60,6 @@ std::string HexOf(const SettingsBytes& bytes) {
   std::string hex;
   for (std::uint8_t byte : bytes) hex += ByteText(byte);
   return hex;
-}
-
-// The caption the window shows before a pair's second-key delay list.
-std::string SecondKeyDelayCaption(MainWindow& window, int pair) {
-  const Label& accDelay = window.Pairs().AccDelayCaption(pair);
-  return SingleSpaced((accDelay.Visible() ? accDelay : window.Pairs().DelayTimesCaption(pair)).Caption());
-}
-
-// The settings the window shows otherwise than the codec reads them, or
-// names otherwise than the words of its language do.
-std::string WindowDisagreements(MainWindow& window, const UnitSettings& settings) {
-  std::string disagreements;
-  for (const SettingField& field : SettingFields(settings)) {
-    if (!field.shown) continue;
-    if (field.name == "secondKeyDelay" &&
-        !CaptionOf(window.Words(), field, settings).ends_with(SecondKeyDelayCaption(window, field.pair))) {
-      disagreements += "\n  " + field.control + " is captioned \"" + CaptionOf(window.Words(), field, settings) +
-                       "\" beside \"" + SecondKeyDelayCaption(window, field.pair) + "\"";
-    }
-    const auto* list = dynamic_cast<const Choice*>(window.Controls().Find(field.control));
-    if (!list) continue;
-    std::string problem;
-    if (field.value.empty()) {
-      if (list->Index() >= 0 || !list->Text().starts_with("unknown (")) problem = "is no unknown";
-    } else if (field.value == "euStandard") {
-      if (list->Text() != "E.U(Standard)") problem = "is no E.U(Standard)";
-    } else if (list->Index() != field.item) {
-      problem = "is not item " + std::to_string(field.item.value_or(-1));
-    } else if (!ValueOf(window.Words(), field).starts_with(SingleSpaced(list->Text()))) {
-      problem = "is worded \"" + ValueOf(window.Words(), field) + "\"";
-    }
-    if (!problem.empty()) {
-      disagreements += "\n  " + field.control + " \"" + list->Text() + "\" " + problem + " (codec: " + field.value + ")";
-    }
-  }
-  return disagreements;
 }
 
 std::string RunTrial(ImageKind kind, std::uint32_t seed) {

@@ -78,19 +78,21 @@ class RandomUser {
 
   void MakeChoices() {
     const int count = Pick(kMaxChoices + 1);
-    for (int i = 0; i < count; ++i) {
-      const int kind = Pick(10);
-      if (kind < 6) {
-        ChooseInList();
-      } else {
-        ApplyMode();
-      }
+    for (int i = 0; i < count; ++i) MakeChoice();
+  }
+
+  // One choice in a list or one mode on a pair.
+  void MakeChoice() {
+    if (Pick(10) < 6) {
+      ChooseInList();
+    } else {
+      ApplyMode();
     }
   }
 
- private:
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
+ private:
   void ChooseInList() {
     static const std::vector<UserList> lists = UserLists();
     std::vector<const UserList*> reachable;
