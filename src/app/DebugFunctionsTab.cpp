@@ -13,9 +13,10 @@ namespace k9r {
 
 namespace {
 
-// A list whose setting the unit does not store offers no choice; its
-// tooltip says why.
-void ExplainNotStored(QHBoxLayout* row, const char* why) { row->itemAt(0)->widget()->setToolTip(OwnText(why)); }
+// A list whose setting the unit does not store offers no choice; the
+// tooltip of its row says why (the list's own tooltip is for a value it
+// cannot name).
+void ExplainNotStored(QHBoxLayout* row, const char* why) { row->parentWidget()->setToolTip(OwnText(why)); }
 
 QWidget* KeyDelays(MainWindow& model) {
   QGroupBox* delays = OwnWordsGroupBox("Key Delay");

@@ -134,6 +134,14 @@ TEST_F(FunctionTabTest, DebugFunctionsTabShowsItsSettingsOnceOpened) {
   SaveScreenshot("debug-functions-tab");
 }
 
+TEST_F(FunctionTabTest, ListsTheUnitDoesNotStoreAreGreyedAndSayWhy) {
+  for (const char* name : {"UP_DELAYTIME", "R6_DELAYTIME", "BATTERY_TIMES", "CHKSUM_SW1"}) {
+    QComboBox* list = Widget<QComboBox>(name);
+    EXPECT_FALSE(list->isEnabled()) << name;
+    EXPECT_FALSE(list->parentWidget()->toolTip().isEmpty()) << name << ": the row's tooltip says why";
+  }
+}
+
 TEST(QtUserInterfaceTest, SentTabMovesTheFocusOn) {
   QWidget window;
   auto* first = new QPushButton("first", &window);
