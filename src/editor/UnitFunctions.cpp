@@ -113,10 +113,6 @@ Choice& UnitFunctions::List(std::string_view name) const { return controls_.Get<
 
 Frame& UnitFunctions::FrameNamed(std::string_view name) const { return controls_.Get<Frame>(name); }
 
-void UnitFunctions::SetBit(int address, int position, int value) {
-  image_.SetImageBit(address, position, value);
-}
-
 void UnitFunctions::Edit(const SettingsChange& change, const SettingsChange& storedOutright) {
   EditSettings(image_, change, storedOutright);
 }
@@ -153,8 +149,7 @@ void UnitFunctions::StorePowerOnMode() {
   switch (powerOnMode.Index()) {
     case 0:
       startKeyEms.SetVisible(false);
-      Edit([](UnitSettings& s) { s.powerOnMode = PowerOnMode::Normal; });
-      ClearStartKeyBypass();
+      StorePowerOnModeWhole(PowerOnMode::Normal);
       startKeyEms.Select(0);
       break;
     case 1: {
@@ -172,8 +167,7 @@ void UnitFunctions::StorePowerOnMode() {
     case kInchingItem:
       FrameNamed("INCHINE_TIMES").SetVisible(true);
       startKeyEms.SetVisible(false);
-      Edit([](UnitSettings& s) { s.powerOnMode = PowerOnMode::InchingAcceleration; });
-      ClearStartKeyBypass();
+      StorePowerOnModeWhole(PowerOnMode::InchingAcceleration);
       startKeyEms.Select(0);
       times_.TIME_INCHING().Select(kDefaultInchingTime);
       break;
@@ -182,10 +176,10 @@ void UnitFunctions::StorePowerOnMode() {
   }
 }
 
-void UnitFunctions::ClearStartKeyBypass() {
-  // The codec reads the START key's bit in the Toggle mode only, so it
-  // would leave a bit that another mode kept; these modes clear it.
-  SetBit(kPowerOnMode, kPowerOnStartBypassesEmsBit, 0);
+void UnitFunctions::StorePowerOnModeWhole(PowerOnMode mode) {
+  // Outside the Toggle mode the codec keeps the START key's bit as the byte
+  // has it; these modes clear it, so their byte is stored whole.
+  Edit([mode](UnitSettings& s) { s.powerOnMode = mode; }, [](UnitSettings& s) { s.powerOnMode.reset(); });
 }
 
 void UnitFunctions::StorePowerSwitch() {
@@ -199,11 +193,9 @@ void UnitFunctions::StorePowerSwitch() {
 }
 
 void UnitFunctions::StoreTransmitMode() {
-  // The codec reads either of the two continuous bits as continuous
-  // transmission and keeps the one it would store, so it would leave a
-  // stray second bit set: these lists write both bits themselves.
+  // Continuous transmission keeps one of its two bits, by the timer's time:
+  // the time's handler stores both.
   if (List("TRANSMIT_MODE").Index() == 0) {
-    SetBit(kSwitchOptions, kSwitchContinuousAutoOffBit, 1);
     FrameNamed("AUTO_OFF_TX_TIMES_BOX").SetVisible(true);
     // Continuous transmission needs a timer: a list that shows none (the
     // unit's bytes named no time) takes its default, and shows it.
@@ -217,10 +209,18 @@ void UnitFunctions::StoreTransmitMode() {
   }
   // Without continuous transmission there is no transmitter auto-off, and
   // a passive link may only drop the relays.
-  SetBit(kSwitchOptions, kSwitchContinuousAutoOffBit, 0);
-  SetBit(kSwitchOptions, kSwitchContinuousNoAutoOffBit, 0);
   FrameNamed("AUTO_OFF_TX_TIMES_BOX").SetVisible(false);
-  Edit([](UnitSettings& s) { s.txAutoOff = false; });
+  // Both continuous bits go, also a stray second one: compared with the
+  // bits as stored, every one of them moves.
+  Edit(
+      [](UnitSettings& s) {
+        s.continuousTransmission = false;
+        s.txAutoOff = false;
+      },
+      [](UnitSettings& s) {
+        s.continuousTransmission = true;
+        s.txAutoOffTime.reset();
+      });
   List("PASSIVE_ACT").Select(kRelayOffItem);
 }
 
@@ -235,13 +235,14 @@ void UnitFunctions::StoreTxAutoOffTime() {
   const int selected = List("AUTO_OFF_TX_TIMES").Index();
   const int item = selected >= 0 && selected < static_cast<int>(rows.size()) ? selected : timetables::kTxAutoOffDefaultItem;
   // A time is chosen for continuous transmission, which keeps its timer
-  // bit or, for Not-Execute, the bit without the timer (both written here,
-  // as TRANSMIT_MODE does).
-  const bool timerOff = item == kNotExecuteItem;
-  SetBit(kSwitchOptions, kSwitchContinuousNoAutoOffBit, timerOff ? 1 : 0);
-  SetBit(kSwitchOptions, kSwitchContinuousAutoOffBit, timerOff ? 0 : 1);
+  // bit or, for Not-Execute, the bit without the timer.
   const std::string time(rows[static_cast<std::size_t>(item)].text);
-  Edit([&time](UnitSettings& s) { s.txAutoOffTime = time; }, [](UnitSettings& s) { s.txAutoOffTime.reset(); });
+  Edit(
+      [&time](UnitSettings& s) {
+        s.continuousTransmission = true;
+        s.txAutoOffTime = time;
+      },
+      [](UnitSettings& s) { s.txAutoOffTime.reset(); });
 }
 
 void UnitFunctions::StoreSavePower() {
@@ -280,8 +281,8 @@ void UnitFunctions::StoreRemoteSetting() {
 }
 
 // The codec reads Power-Off only while the transmitter sends continuously,
-// but this list writes its bit in either transmit mode (Non-Continuous
-// clears it through this list), so it writes the bit itself.
+// but this list stores its bit in either transmit mode (Non-Continuous
+// clears it through this list): the bit is stored outright.
 void UnitFunctions::StorePassiveAction() {
   Choice& passiveAct = List("PASSIVE_ACT");
   const int item = passiveAct.Index();
@@ -293,10 +294,15 @@ void UnitFunctions::StorePassiveAction() {
       passiveAct.Select(kRelayOffItem);
       return;
     }
-    SetBit(kSwitchOptions, kSwitchPassivePowerOffBit, 1);
+    StorePassivePowerOff(true);
   } else if (item == 1) {
-    SetBit(kSwitchOptions, kSwitchPassivePowerOffBit, 0);
+    StorePassivePowerOff(false);
   }
+}
+
+void UnitFunctions::StorePassivePowerOff(bool powerOff) {
+  Edit([powerOff](UnitSettings& s) { s.passivePowerOff = powerOff; },
+       [powerOff](UnitSettings& s) { s.passivePowerOff = !powerOff; });
 }
 
 void UnitFunctions::StoreRxAutoOff() {

@@ -84,9 +84,9 @@ class UnitFunctions {
   int EuStandardItem() const;
   void ShowEuStandardPowerSwitch();
 
-  void SetBit(int address, int position, int value);
   void Edit(const SettingsChange& change, const SettingsChange& storedOutright = {});
-  void ClearStartKeyBypass();
+  void StorePowerOnModeWhole(PowerOnMode mode);
+  void StorePassivePowerOff(bool powerOff);
   Frame& FrameNamed(std::string_view name) const;
 
   ControlSet& controls_;
