@@ -11,6 +11,7 @@
 #include "editor/PairEditing.h"
 #include "editor/TimeLists.h"
 #include "editor/UnitFunctions.h"
+#include "setup/SettingsEdit.h"
 
 namespace k9r {
 
@@ -137,15 +138,13 @@ void ModePresets::ApplySinglePairPreset(int pair, int mode, PresetSource source,
   const ModeCode& code = paircodes::ModeCodeOf(mode);
   PairEditing& pairs = pairs_;
 
-  ClearOptionBits(pair);
   panel_.SELECT_MODETYPE().SetVisible(false);
 
   ShowFunctionLists(pair, mode);
   pairs.INTERLOCK_DELAY_TIME_UPDN(pair).SetVisible(preset.interlockDelayShown);
-  // Nothing in the preset reads the pair's bytes back, so every bit but the
-  // bypass can be written at once.
-  WriteBits(bytemap::PairFunctionAddress(pair), code.function[0], {2, 3, 4, 5, 6, 7, 8});
-  WriteBits(bytemap::PairOptionAddress(pair), code.option[0], {1, 2, 3, 4, 5, 6, 7, 8});
+  // The pair's bytes become the mode's code at once, with the bypass the
+  // pair holds until the emergency-stop lists decide it.
+  StorePairCode(pair, mode, StoredEms(pair));
 
   const EmsListState* listStates[] = {&preset.firstEmsList, &preset.secondEmsList};
   for (int key = 0; key < 2; ++key) {
@@ -157,8 +156,8 @@ void ModePresets::ApplySinglePairPreset(int pair, int mode, PresetSource source,
   }
 
   switch (code.bypass) {
-    case BypassBit::Clear: SetBypassBit(pair, 0); break;
-    case BypassBit::Set: SetBypassBit(pair, 1); break;
+    case BypassBit::Clear: StorePairCode(pair, mode, EmsChoice::ControlByEms); break;
+    case BypassBit::Set: StorePairCode(pair, mode, EmsChoice::BypassEms); break;
     case BypassBit::Selection:
     case BypassBit::SelectionThenSet: {
       // The last decoded function byte says whether the pair bypassed the
@@ -182,7 +181,7 @@ void ModePresets::ApplySinglePairPreset(int pair, int mode, PresetSource source,
   // A user's Mode 10 or 14 stores a bypass, and the lists say so; a decoded
   // one keeps the stored choice that the lists now show.
   if (code.bypass == BypassBit::SelectionThenSet && source == PresetSource::User) {
-    SetBypassBit(pair, 1);
+    StorePairCode(pair, mode, EmsChoice::BypassEms);
     pairs.CONTROL_FUNC_UD(2 * pair).Select(paircodes::kItemBypassEms);
   }
 
@@ -260,6 +259,25 @@ void ModePresets::WriteBits(int address, int code, std::initializer_list<int> po
 
 void ModePresets::SetBypassBit(int pair, int value) {
   image_.SetImageBit(bytemap::PairFunctionAddress(pair), bytemap::kPairEmsBypassBit, value);
+}
+
+EmsChoice ModePresets::StoredEms(int pair) const {
+  const int function = image_.ReadImageByte(bytemap::PairFunctionAddress(pair));
+  return bytemap::BitAt(function, bytemap::kPairEmsBypassBit) == 1 ? EmsChoice::BypassEms : EmsChoice::ControlByEms;
+}
+
+void ModePresets::StorePairCode(int pair, int mode, EmsChoice ems) {
+  // The standard unit's pair 5 bytes are the F1 key's: a preset there
+  // writes them as the six-pair unit reads them.
+  const UnitModel model = pair < PairCountOf(image_.Model()) ? image_.Model() : UnitModel::SixPair;
+  const auto index = static_cast<std::size_t>(pair);
+  EditSettings(
+      image_, model,
+      [&](UnitSettings& s) {
+        s.pairs[index].mode = mode;
+        s.pairs[index].ems = ems;
+      },
+      [&](UnitSettings& s) { s.pairs[index].mode.reset(); });
 }
 
 void ModePresets::ShowAccDelayCaption(int pair, bool accDelay) {

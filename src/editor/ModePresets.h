@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/UnitSettings.h"
+
 namespace k9r {
 
 class ModePanel;
@@ -34,7 +36,7 @@ class ModePresets {
   // own bytes.
   void ApplyModePreset(int pair, int mode, PresetSource source = PresetSource::User);
   // Clears positions 8, 7, 4 and 3 of the pair's option byte, which every
-  // preset starts with.
+  // group preset starts with.
   void ClearOptionBits(int pair);
 
   // The function byte of the pair decoded last. Modes that leave the
@@ -62,8 +64,15 @@ class ModePresets {
   bool ShowsRKeyGroupMode(int pair, const std::string& modeText) const;
 
   void ShowFunctionLists(int pair, int mode);
+  // The group presets write their pairs' bits in the order of their steps.
   void WriteBits(int address, int code, std::initializer_list<int> positions);
   void SetBypassBit(int pair, int value);
+  // The bypass the pair's function byte holds now.
+  EmsChoice StoredEms(int pair) const;
+  // Writes the pair's function and option bytes whole as the codec stores
+  // the mode with the emergency-stop choice (a mode that fixes the bypass
+  // sets or clears it whatever the choice).
+  void StorePairCode(int pair, int mode, EmsChoice ems);
   void ShowAccDelayCaption(int pair, bool accDelay);
 
   SetupImage& image_;
