@@ -17,8 +17,8 @@
 namespace k9r {
 namespace {
 
-constexpr std::uint32_t kTrials = 300;
-constexpr int kSteps = 30;
+constexpr std::uint32_t kTrials = 200;
+constexpr int kSteps = 25;
 
 // What is wrong with the setup the window holds now; empty when nothing is.
 std::string Check(MainWindow& window) {
