@@ -7,14 +7,9 @@ namespace k9r {
 
 EditHistory::EditHistory(MainWindow& window) : window_(window) {
   SetupDocument& document = window.Document();
+  // Every step is taken here, so each keeps a view of the window.
   document.SetView([&window] { return WindowView::Take(window); },
-                   [&window](const SetupDocument::View* view) {
-                     if (const auto* shown = dynamic_cast<const WindowView*>(view)) {
-                       shown->Show(window);
-                     } else {
-                       ShowSetupInBoxes(window);
-                     }
-                   });
+                   [&window](const SetupDocument::View* view) { static_cast<const WindowView&>(*view).Show(window); });
   document.SetHistoryObserver([this] { ShowInMenu(); });
   window.SetCommandAction(Command::Undo, [this] { Undo(); });
   window.SetCommandAction(Command::Redo, [this] { Redo(); });

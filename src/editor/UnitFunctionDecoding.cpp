@@ -1,6 +1,7 @@
 // How reading an image shows the decoded functions: each step selects
 // items as a user would, in an order that leaves every list as the unit
 // has it; a function the bytes do not name shows as unknown.
+#include <span>
 #include <string>
 
 #include "core/ByteMap.h"
@@ -11,6 +12,26 @@
 #include "editor/UnknownValue.h"
 
 namespace k9r {
+
+namespace {
+
+// An auto-off time: its row's item, the time itself where no row holds it,
+// or the count's bytes where they name no time.
+void ShowAutoOffTime(Choice& list, std::span<const timetables::AutoOffRow> rows, const std::optional<std::string>& time,
+                     const SettingsBytes& bytes, int address) {
+  if (!time) {
+    ShowUnknown(list, bytes, address, bytemap::kAutoOffCountSize);
+    return;
+  }
+  const int item = timetables::ItemOfTime(rows, time, -1);
+  if (item < 0) {
+    ShowTimeNotInList(list, *time);
+    return;
+  }
+  list.Select(item);
+}
+
+}  // namespace
 
 void UnitFunctions::ShowSwitchOptions(const UnitSettings& settings, const SettingsBytes& bytes) {
   ShowPowerSwitchWithoutStartKey(settings.powerSwitch);
@@ -57,16 +78,7 @@ void UnitFunctions::ShowPowerSwitch(PowerSwitch powerSwitch) {
 void UnitFunctions::ShowTransmitMode(bool continuous) { List("TRANSMIT_MODE").Select(continuous ? 0 : 1); }
 
 void UnitFunctions::ShowTxAutoOffTime(const std::optional<std::string>& time, const SettingsBytes& bytes) {
-  if (!time) {
-    ShowUnknown(List("AUTO_OFF_TX_TIMES"), bytes, bytemap::kTxAutoOffCount, bytemap::kAutoOffCountSize);
-    return;
-  }
-  const int item = timetables::ItemOfTime(timetables::TxAutoOffRows(), time, -1);
-  if (item < 0) {
-    ShowTimeNotInList(List("AUTO_OFF_TX_TIMES"), *time);
-    return;
-  }
-  List("AUTO_OFF_TX_TIMES").Select(item);
+  ShowAutoOffTime(List("AUTO_OFF_TX_TIMES"), timetables::TxAutoOffRows(), time, bytes, bytemap::kTxAutoOffCount);
 }
 
 void UnitFunctions::ShowLed(bool on, const std::optional<std::string>& offTime, const SettingsBytes& bytes) {
@@ -93,16 +105,7 @@ void UnitFunctions::ShowRxAutoOff(bool on) {
 }
 
 void UnitFunctions::ShowRxAutoOffTime(const std::optional<std::string>& time, const SettingsBytes& bytes) {
-  if (!time) {
-    ShowUnknown(List("AUTO_OFF_RX_TIMES"), bytes, bytemap::kRxAutoOffCount, bytemap::kAutoOffCountSize);
-    return;
-  }
-  const int item = timetables::ItemOfTime(timetables::RxAutoOffRows(), time, -1);
-  if (item < 0) {
-    ShowTimeNotInList(List("AUTO_OFF_RX_TIMES"), *time);
-    return;
-  }
-  List("AUTO_OFF_RX_TIMES").Select(item);
+  ShowAutoOffTime(List("AUTO_OFF_RX_TIMES"), timetables::RxAutoOffRows(), time, bytes, bytemap::kRxAutoOffCount);
 }
 
 void UnitFunctions::ShowSwitch(std::string_view list, bool set, int itemWhenSet, int itemWhenClear) {

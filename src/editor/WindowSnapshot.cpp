@@ -61,6 +61,16 @@ void RestoreItemCount(Choice& list, const std::vector<std::string>& items) {
   }
 }
 
+// Shows the window's setup in the cells and text boxes.
+void ShowSetupInBoxes(MainWindow& window) {
+  // Every text of the window's setup is shown by the box of that name.
+  for (const auto& [field, text] : window.EditedSetup().texts) {
+    window.Controls().Get<SetupTextField>(field).SetupReplaced();
+  }
+  for (int cell = 0; cell < Setup::kCellCount; ++cell) window.SETUP_DATA_TXTBOX(cell).ImageChanged();
+  window.RefreshSetupButtons();
+}
+
 }  // namespace
 
 std::shared_ptr<const WindowView> WindowView::Take(MainWindow& window) {
@@ -123,15 +133,6 @@ WindowSnapshot WindowSnapshot::Take(MainWindow& window) {
 void WindowSnapshot::Restore(MainWindow& window) const {
   window.Document().Editable() = setup_;
   view_->Show(window);
-}
-
-void ShowSetupInBoxes(MainWindow& window) {
-  // Every text of the window's setup is shown by the box of that name.
-  for (const auto& [field, text] : window.EditedSetup().texts) {
-    window.Controls().Get<SetupTextField>(field).SetupReplaced();
-  }
-  for (int cell = 0; cell < Setup::kCellCount; ++cell) window.SETUP_DATA_TXTBOX(cell).ImageChanged();
-  window.RefreshSetupButtons();
 }
 
 }  // namespace k9r

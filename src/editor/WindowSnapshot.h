@@ -62,7 +62,4 @@ class WindowSnapshot {
   std::shared_ptr<const WindowView> view_;
 };
 
-// Shows the window's setup in the cells and text boxes.
-void ShowSetupInBoxes(MainWindow& window);
-
 }  // namespace k9r
